@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QGuiApplication;
+class QQmlApplicationEngine;
+
+namespace Vantor {
+
+class ModelRegistration;
+
+// Identity shared by the settings store and the QML modules.
+inline const QString organizationName = QStringLiteral("Pelora");
+inline const QString applicationName = QStringLiteral("Vantor");
+inline const QString applicationModule = QStringLiteral("jp.pelora.vantor");
+inline const QString developerModule = applicationModule + QStringLiteral(".develop");
+
+// Registers the QML documents and pictures, which live in a static library.
+void initialiseResources();
+
+// Sets names, INI settings and the window icon, and registers the application-module types.
+void setupApplicationIdentity(QGuiApplication& app);
+void registerApplicationTypes();
+
+// The program: start-up in the constructor, the event loop in exec(). The engine is
+// destroyed before the application object.
+class Application
+{
+public:
+    Application(int& argc, char** argv);
+    ~Application();
+
+    int exec();
+
+private:
+    std::unique_ptr<QGuiApplication> m_app;
+    std::unique_ptr<ModelRegistration> m_registration;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};
+
+} // namespace Vantor

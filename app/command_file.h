@@ -1,0 +1,30 @@
+#pragma once
+
+// Shared pieces of FaceRig's two command files, cc_<model>.cfg and
+// cc_names_<model>.cfg: their paths, the number format, reading values back
+// and the common write-and-report steps.
+
+#include <QString>
+
+#include <functional>
+
+namespace Vantor {
+
+using LogFunction = std::function<void(const QString& category, const QString& text)>;
+
+QString configFilePath(const QString& folder, const QString& modelName);
+QString namesFilePath(const QString& folder, const QString& modelName);
+
+// General notation with six significant digits and "." as decimal point:
+// 2, 0.5, 0.333333, 1e-05, 1.5e+06. Floats are widened first, so 0.1f gives "0.1".
+QString formatCommandNumber(double value);
+
+// The text between the first and the second apostrophe of `text`; everything after
+// the first apostrophe when there is no second one; empty without any apostrophe.
+QString apostropheQuoted(const QString& text);
+
+// Writes `content` to `filePath` unless it is empty and reports the outcome
+// through `log`: an error when the file could not be written, then the info line.
+void writeCommandFile(const QString& filePath, const QString& content, const LogFunction& log);
+
+} // namespace Vantor

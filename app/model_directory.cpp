@@ -1,0 +1,204 @@
+#include "model_directory.h"
+
+#include "file_copy.h"
+#include "file_names.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <iostream>
+
+namespace {
+
+const QString modelPathKey = QStringLiteral("ModelPath");
+const QString noSavedPath = QStringLiteral("default");
+
+// The path between double quotes, with backslashes and double quotes escaped.
+std::string quoted(const QString& path)
+{
+    QString text = path;
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return (QLatin1Char('"') + text + QLatin1Char('"')).toStdString();
+}
+
+// Whether two possibly relative paths lead to the same file.
+bool isSameLocation(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+bool hasSkippedExtension(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return false;
+    const QString extension = name.mid(dot);
+    return extension == QLatin1String(".kpj3") || extension == QLatin1String(".psd");
+}
+
+} // namespace
+
+ModelDirectory::ModelDirectory(QObject* parent) : QObject(parent) {}
+
+QString ModelDirectory::modelPath()
+{
+    return m_modelFolder;
+}
+
+QString ModelDirectory::modelName()
+{
+    return m_modelName;
+}
+
+QString ModelDirectory::lastPath()
+{
+    const QString path = m_settings.value(modelPathKey, noSavedPath).toString();
+    const bool exists = QFileInfo::exists(path);
+    qDebug().noquote() << QFileInfo(path).fileName() << exists;
+    return exists ? path : QString();
+}
+
+bool ModelDirectory::setModel(QString path)
+{
+    const QFileInfo file(path);
+    qDebug().noquote() << file.fileName() << file.exists();
+    if (!file.exists()) {
+        emit printLog(QStringLiteral("error"), QStringLiteral("モデルファイルが存在しません。"));
+        return false;
+    }
+    if (!Vantor::isLatin1Text(file.baseName())) {
+        emit printLog(QStringLiteral("error"), QStringLiteral("モデル名に日本語が含まれているため読み込めません。"));
+        return false;
+    }
+    m_settings.setValue(modelPathKey, path);
+    m_modelFolder = file.absolutePath();
+    m_modelName = file.baseName();
+    return true;
+}
+
+void ModelDirectory::setMotion(QString path)
+{
+    m_motionFiles.append(path);
+}
+
+void ModelDirectory::clearMotion()
+{
+    m_motionFiles.clear();
+}
+
+void ModelDirectory::setExpression(QString path)
+{
+    m_expressionFiles.append(path);
+}
+
+void ModelDirectory::clearExpression()
+{
+    m_expressionFiles.clear();
+}
+
+bool ModelDirectory::isExistFile(QString filePath)
+{
+    return QFileInfo::exists(filePath);
+}
+
+void ModelDirectory::saveDir(QString toDirPath)
+{
+    qDebug().noquote() << toDirPath;
+    std::cout << "from: " << quoted(m_modelFolder) << std::endl;
+    const QDir source(m_modelFolder);
+    if (m_modelFolder.isEmpty() || !source.exists()) {
+        emit printLog(QStringLiteral("error"), QStringLiteral("コピー元のディレクトリが見つかりませんでした。"));
+        return;
+    }
+    std::cout << "to: " << quoted(toDirPath) << std::endl;
+    QDir().mkdir(toDirPath);
+    if (!QFileInfo(toDirPath).isDir()) {
+        emit printLog(QStringLiteral("error"), QStringLiteral("コピー先のディレクトリが見つかりませんでした。"));
+        return;
+    }
+
+    if (!QFileInfo(m_modelFolder).isReadable())
+        reportError(QStringLiteral("フォルダの中身を読めませんでした。"), m_modelFolder);
+    const QFileInfoList entries =
+        source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString destination = toDirPath + QLatin1Char('/') + entry.fileName();
+        if (isSameLocation(entry.filePath(), destination))
+            continue;
+        if (shouldCopyEntry(entry.fileName(), entry.isDir()))
+            copyEntry(entry.filePath(), destination, entry.isDir());
+    }
+    for (const QString& motion : qAsConst(m_motionFiles))
+        copyListedFile(motion, toDirPath);
+    for (const QString& expression : qAsConst(m_expressionFiles))
+        copyListedFile(expression, toDirPath);
+
+    emit printLog(QStringLiteral("info"), toDirPath + QStringLiteral("に保存しました。"));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(toDirPath));
+}
+
+bool ModelDirectory::shouldCopyEntry(const QString& name, bool isFolder) const
+{
+    if (hasSkippedExtension(name))
+        return false;
+    if (name.contains(m_modelName))
+        return true;
+    return isFolder && (name.contains(QLatin1String("textures")) || name.contains(QLatin1String("motions")));
+}
+
+void ModelDirectory::copyEntry(const QString& source, const QString& destination, bool isFolder)
+{
+    if (!isFolder) {
+        copyFile(source, destination);
+        return;
+    }
+    // Folders are copied one level deep: the files directly inside, no subfolders.
+    if (!makeFolder(destination))
+        return;
+    const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& file : files)
+        copyFile(file.filePath(), destination + QLatin1Char('/') + file.fileName());
+}
+
+void ModelDirectory::copyListedFile(const QString& relativePath, const QString& target)
+{
+    // A listed path must stay inside the model folder; the copy then stays inside the target.
+    const QString cleaned = QDir::cleanPath(QDir::fromNativeSeparators(relativePath));
+    if (cleaned.isEmpty() || QDir::isAbsolutePath(cleaned) || cleaned == QLatin1String("..")
+        || cleaned.startsWith(QLatin1String("../"))) {
+        reportError(QStringLiteral("モデルフォルダの外を指すファイルはコピーしません。"), relativePath);
+        return;
+    }
+    const QString source = m_modelFolder + QLatin1Char('/') + cleaned;
+    const QString destination = target + QLatin1Char('/') + cleaned;
+    if (isSameLocation(source, destination))
+        return;
+    if (QDir().mkpath(QFileInfo(destination).path()))
+        copyFile(source, destination);
+    else
+        reportError(QStringLiteral("フォルダの作成に失敗しました。"), QFileInfo(destination).path());
+}
+
+void ModelDirectory::copyFile(const QString& source, const QString& destination)
+{
+    QString error;
+    if (!Vantor::copyFileReplacing(source, destination, &error))
+        reportError(QStringLiteral("ファイルのコピーに失敗しました。"), destination + QStringLiteral(" (") + error + QLatin1Char(')'));
+}
+
+bool ModelDirectory::makeFolder(const QString& path)
+{
+    QDir().mkdir(path);
+    if (QFileInfo(path).isDir())
+        return true;
+    reportError(QStringLiteral("フォルダの作成に失敗しました。"), path);
+    return false;
+}
+
+void ModelDirectory::reportError(const QString& text, const QString& path)
+{
+    emit printLog(QStringLiteral("error"), text + path);
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs every Debian package needed to build, run and test Vantor.
+# Safe to run again: it does nothing and prints nothing when all are present.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  g++ cmake ninja-build pkg-config
+  # Qt 5.15: base, widgets, QML and Quick with the modules the screens import
+  qtbase5-dev qtbase5-dev-tools qtdeclarative5-dev qtquickcontrols2-5-dev
+  qml-module-qtqml qml-module-qtquick2 qml-module-qtquick-window2
+  qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-templates2
+  qml-module-qtquick-dialogs qml-module-qtquick-layouts qml-module-qtquick-shapes
+  qml-module-qt-labs-settings qml-module-qttest
+  # Qt3D with its Scene3D item and QML modules
+  qt3d5-dev qml-module-qt3d qml-module-qtquick-scene3d
+  # libraries and test tools
+  libboost-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # virtual display, software OpenGL and a Japanese font for GUI tests
+  xvfb xauth libgl1-mesa-dri fonts-ipafont-gothic fonts-dejavu-core
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  [ "$status" = "installed" ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq >/dev/null
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,258 @@
+// cc_<model>.cfg as MotionManager writes and reads it.
+
+#include "app_test_support.h"
+#include "command_file.h"
+#include "motion_manager.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using TestSupport::LogRecorder;
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
+class ConfigFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void numberFormat_data();
+    void numberFormat();
+
+    void writtenFile_data();
+    void writtenFile();
+    void nothingToWriteLeavesExistingFile();
+    void failedWriteKeepsOldFileAndReportsError();
+
+    void readBack_data();
+    void readBack();
+    void readResetsDefaultsWithoutFile();
+
+private:
+    QString motionFile(const QString& fileName);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void ConfigFileTest::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+}
+
+QString ConfigFileTest::motionFile(const QString& fileName)
+{
+    const QString path = m_dir->filePath(QStringLiteral("model/motions/") + fileName);
+    writeFile(path, "{}");
+    return path;
+}
+
+void ConfigFileTest::numberFormat_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("integer") << 2.0 << "2";
+    QTest::newRow("half") << 0.5 << "0.5";
+    QTest::newRow("negative") << -1.25 << "-1.25";
+    QTest::newRow("third") << 1.0 / 3.0 << "0.333333";
+    QTest::newRow("small") << 1e-5 << "1e-05";
+    QTest::newRow("large") << 1.5e6 << "1.5e+06";
+    QTest::newRow("six digits") << 123456.0 << "123456";
+    QTest::newRow("rounded to six") << 1234567.0 << "1.23457e+06";
+    QTest::newRow("float widened") << double(0.1f) << "0.1";
+    QTest::newRow("zero") << 0.0 << "0";
+}
+
+void ConfigFileTest::numberFormat()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(Vantor::formatCommandNumber(value), text);
+}
+
+void ConfigFileTest::writtenFile_data()
+{
+    QTest::addColumn<QStringList>("motions");   // file names, assigned to keys 1, 2, ...
+    QTest::addColumn<QVariantList>("toggles");  // id, off, on, key quadruples
+    QTest::addColumn<QVariantList>("camera");   // default x, y, zoom, then current x, y, zoom
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("complete example")
+        << QStringList{"idle.motion3.json"} << QVariantList{"ParamCheek", 0.0, 1.0, 1}
+        << QVariantList{0.0, 0.0, 0.0, 0.0, 0.5, 2.0}
+        << QByteArray("\nset_special_action_anim avatar 'idle' 1\n"
+                      "\nset_special_pose_param avatar 'ParamCheek' 0 1 1\n"
+                      "\nset_cam_pos avatar 0 0.5 2\n");
+    QTest::newRow("motions only, camera at its defaults")
+        << QStringList{"idle.motion3.json", "wave.x.motion3.json"} << QVariantList{}
+        << QVariantList{0.0, 0.0, 2.0, 0.0, 0.0, 2.0}
+        << QByteArray("\nset_special_action_anim avatar 'idle' 1\n"
+                      "set_special_action_anim avatar 'wave' 2\n"
+                      "\nset_cam_pos avatar 0 0 2\n");
+    QTest::newRow("toggles with fractions")
+        << QStringList{} << QVariantList{"ParamA", -0.5, 0.1, 8, "ParamB", 1e-5, 1.5e6, 5}
+        << QVariantList{1.0, 2.0, 3.0, 1.0, 2.0, 3.0}
+        << QByteArray("\nset_special_pose_param avatar 'ParamA' -0.5 0.1 8\n"
+                      "set_special_pose_param avatar 'ParamB' 1e-05 1.5e+06 5\n"
+                      "\nset_cam_pos avatar 1 2 3\n");
+    QTest::newRow("camera moved only")
+        << QStringList{} << QVariantList{} << QVariantList{0.0, 0.0, 0.0, 1.0, 2.0, 0.0}
+        << QByteArray("\nset_cam_pos avatar 1 2 0\n");
+    QTest::newRow("NaN camera counts as moved")
+        << QStringList{} << QVariantList{}
+        << QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, std::numeric_limits<double>::quiet_NaN()}
+        << QByteArray("\nset_cam_pos avatar 0 0 nan\n");
+    QTest::newRow("placeholders in names stay as typed")
+        << QStringList{"a%1.motion3.json"} << QVariantList{"P%2", 0.0, 1.0, 1}
+        << QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, 0.0}
+        << QByteArray("\nset_special_action_anim avatar 'a%1' 1\n"
+                      "\nset_special_pose_param avatar 'P%2' 0 1 1\n"
+                      "\nset_cam_pos avatar 0 0 0\n");
+}
+
+void ConfigFileTest::writtenFile()
+{
+    QFETCH(QStringList, motions);
+    QFETCH(QVariantList, toggles);
+    QFETCH(QVariantList, camera);
+    QFETCH(QByteArray, expected);
+
+    MotionManager manager;
+    LogRecorder log(&manager);
+    for (int i = 0; i < motions.size(); ++i)
+        manager.setMotion(motionFile(motions[i]), i, i + 1);
+    for (int i = 0; i + 3 < toggles.size(); i += 4)
+        manager.setParameter(toggles[i].toString(), toggles[i + 1].toFloat(), toggles[i + 2].toFloat(),
+                             toggles[i + 3].toInt());
+    manager.setDefaultPosition(camera[0].toFloat(), camera[1].toFloat());
+    manager.setDefaultZoomScale(camera[2].toFloat());
+    manager.setPosition(camera[3].toFloat(), camera[4].toFloat());
+    manager.setZoomScale(camera[5].toFloat());
+
+    const QString out = m_dir->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    manager.writeSettingFile(out, QStringLiteral("avatar"));
+
+    const QString file = out + QStringLiteral("/cc_avatar.cfg");
+    QCOMPARE(readFile(file), expected);
+    QCOMPARE(log.entries, (QList<TestSupport::LogEntry>{{"info", file + "を書き出しました。"}}));
+}
+
+void ConfigFileTest::nothingToWriteLeavesExistingFile()
+{
+    MotionManager manager;
+    LogRecorder log(&manager);
+    manager.setDefaultPosition(1, 2);
+    manager.setDefaultZoomScale(3);
+    const QString file = m_dir->filePath(QStringLiteral("cc_avatar.cfg"));
+    writeFile(file, "copied from the model folder\n");
+
+    manager.writeSettingFile(m_dir->path(), QStringLiteral("avatar"));
+
+    QCOMPARE(readFile(file), QByteArray("copied from the model folder\n"));
+    QVERIFY(log.entries.isEmpty());
+}
+
+void ConfigFileTest::failedWriteKeepsOldFileAndReportsError()
+{
+    MotionManager manager;
+    LogRecorder log(&manager);
+    manager.setPosition(1, 1);
+    const QString file = m_dir->filePath(QStringLiteral("cc_avatar.cfg"));
+    writeFile(file, "previous\n");
+    {
+        TestSupport::FileSizeLimit limit(12); // the new content is longer
+        manager.writeSettingFile(m_dir->path(), QStringLiteral("avatar"));
+    }
+    QCOMPARE(readFile(file), QByteArray("previous\n"));
+    QCOMPARE(log.entries, (QList<TestSupport::LogEntry>{{"error", "設定ファイルの書き出しに失敗しました。"},
+                                                         {"info", file + "を書き出しました。"}}));
+
+    log.entries.clear();
+    const QString missingFolder = m_dir->filePath(QStringLiteral("missing"));
+    manager.writeSettingFile(missingFolder, QStringLiteral("avatar"));
+    QCOMPARE(log.entries, (QList<TestSupport::LogEntry>{{"error", "設定ファイルの書き出しに失敗しました。"},
+                                                         {"info", missingFolder + "/cc_avatar.cfg" + "を書き出しました。"}}));
+}
+
+void ConfigFileTest::readBack_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QVariantList>("camera"); // x, y, zoom read back as default and current
+
+    QTest::newRow("own output")
+        << QByteArray("\nset_special_action_anim avatar 'idle' 1\n"
+                      "\nset_special_pose_param avatar 'ParamCheek' 0 1 1\n"
+                      "\nset_cam_pos avatar 0 0.5 2\n")
+        << QStringList{"idle -> 1", "ParamCheek (0-1) -> 1", "position: 0 0.5 2"} << QVariantList{0.0, 0.5, 2.0};
+    QTest::newRow("passes by kind, last camera line wins, CR LF")
+        << QByteArray("set_cam_pos avatar 1 2 3\r\n"
+                      "set_special_pose_param avatar 'P' 0.25 0.75 8\r\n"
+                      "set_special_action_anim avatar 'b' 2\r\n"
+                      "set_cam_pos avatar 4 5 6\r\n")
+        << QStringList{"b -> 2", "P (0.25-0.75) -> 8", "position: 1 2 3", "position: 4 5 6"}
+        << QVariantList{4.0, 5.0, 6.0};
+    QTest::newRow("prefix matches a longer model name")
+        << QByteArray("set_special_action_anim avatar2 'x' 3\nset_cam_pos avatar2 7 8 9\n")
+        << QStringList{"x -> 3", "position: 7 8 9"} << QVariantList{7.0, 8.0, 9.0};
+    QTest::newRow("two spaces give an empty token read as 0")
+        << QByteArray("set_cam_pos avatar 1  2 3\n") << QStringList{"position: 1 0 2"}
+        << QVariantList{1.0, 0.0, 2.0};
+    QTest::newRow("too few tokens, other models, no apostrophes, bad numbers")
+        << QByteArray("set_special_action_anim avatar 'a'\n"
+                      "set_special_action_anim other 'a' 1\n"
+                      "set_special_action_anim avatar noquote 1 x\n"
+                      "set_special_pose_param avatar 'p' a b\n"
+                      "set_special_pose_param avatar 'p' a b c\n"
+                      "set_cam_pos avatar 1 2\n"
+                      "  \n")
+        << QStringList{" -> 0", "p (0-0) -> 0"} << QVariantList{0.0, 0.0, 0.0};
+}
+
+void ConfigFileTest::readBack()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, messages);
+    QFETCH(QVariantList, camera);
+
+    writeFile(m_dir->filePath(QStringLiteral("cc_avatar.cfg")), content);
+    MotionManager manager;
+    manager.setDefaultPosition(9, 9);
+    manager.setDefaultZoomScale(9);
+    LogRecorder log(&manager);
+
+    manager.readSettingFile(m_dir->path(), QStringLiteral("avatar"));
+
+    QCOMPARE(log.texts("info"), messages);
+    QCOMPARE(log.entries.size(), messages.size());
+    QCOMPARE(manager.getDefaultPositionX(), camera[0].toFloat());
+    QCOMPARE(manager.getDefaultPositionY(), camera[1].toFloat());
+    QCOMPARE(manager.getDefaultZoomScale(), camera[2].toFloat());
+    QVERIFY(!manager.isExistMotion());
+    QVERIFY(!manager.isExistParameter());
+}
+
+void ConfigFileTest::readResetsDefaultsWithoutFile()
+{
+    MotionManager manager;
+    manager.setDefaultPosition(1, 2);
+    manager.setDefaultZoomScale(3);
+    manager.readSettingFile(m_dir->path(), QStringLiteral("avatar"));
+    QCOMPARE(manager.getDefaultPositionX(), 0.0f);
+    QCOMPARE(manager.getDefaultPositionY(), 0.0f);
+    QCOMPARE(manager.getDefaultZoomScale(), 0.0f);
+
+    // The current camera keeps its values, so it now differs from the defaults.
+    manager.writeSettingFile(m_dir->path(), QStringLiteral("avatar"));
+    QCOMPARE(readFile(m_dir->filePath(QStringLiteral("cc_avatar.cfg"))), QByteArray("\nset_cam_pos avatar 1 2 3\n"));
+}
+
+QTEST_GUILESS_MAIN(ConfigFileTest)
+#include "tst_config_file.moc"

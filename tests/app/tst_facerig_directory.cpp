@@ -1,0 +1,206 @@
+// FacerigDirectory: finding, choosing and remembering FaceRig's folder.
+
+#include "app_test_support.h"
+#include "facerig_directory.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using TestSupport::LogEntry;
+using TestSupport::LogRecorder;
+
+class FacerigDirectoryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void choosingFolders_data();
+    void choosingFolders();
+    void failedChoiceAfterGoodOne();
+    void savedPathIsUsedAlone();
+    void standardSteamFolderIsFound();
+    void nothingFound();
+    void customDataPath();
+    void runFacerig();
+    void openFacerigDir();
+
+private:
+    QString path(const QString& relative) const { return m_dir->filePath(relative); }
+    QString savedPath() const { return QSettings().value("FaceRigPath", "default").toString(); }
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<TestSupport::IsolatedSettings> m_settings;
+    QByteArray m_home;
+};
+
+void FacerigDirectoryTest::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_settings.reset(new TestSupport::IsolatedSettings);
+    // A home without Steam, so the standard folders fail unless a test makes one.
+    m_home = qgetenv("HOME");
+    TestSupport::makeFolder(path("home"));
+    qputenv("HOME", path("home").toUtf8());
+}
+
+void FacerigDirectoryTest::cleanup()
+{
+    qputenv("HOME", m_home);
+    m_settings.reset();
+}
+
+void FacerigDirectoryTest::choosingFolders_data()
+{
+    QTest::addColumn<QStringList>("folders");   // to create below the temporary folder
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("accepted");       // empty: refused
+
+    QTest::newRow("the FaceRig folder itself") << QStringList{"steam/common/FaceRig"} << "steam/common/FaceRig"
+                                               << "steam/common/FaceRig";
+    QTest::newRow("trailing slash kept as given") << QStringList{"steam/common/FaceRig"} << "steam/common/FaceRig/"
+                                                  << "steam/common/FaceRig/";
+    QTest::newRow("the folder holding it") << QStringList{"steam/common/FaceRig"} << "steam/common"
+                                           << "steam/common/FaceRig";
+    QTest::newRow("holding it, trailing slash") << QStringList{"steam/common/FaceRig"} << "steam/common/"
+                                                << "steam/common/FaceRig";
+    QTest::newRow("other letter case") << QStringList{"steam/facerig"} << "steam/facerig" << "";
+    QTest::newRow("other case holding the right one") << QStringList{"steam/facerig/FaceRig"} << "steam/facerig"
+                                                      << "steam/facerig/FaceRig";
+    QTest::newRow("missing FaceRig folder") << QStringList{} << "steam/common/FaceRig" << "";
+    QTest::newRow("unrelated folder") << QStringList{"games"} << "games" << "";
+}
+
+void FacerigDirectoryTest::choosingFolders()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, chosen);
+    QFETCH(QString, accepted);
+    for (const QString& folder : folders)
+        TestSupport::makeFolder(path(folder));
+
+    FacerigDirectory facerig;
+    LogRecorder log(&facerig);
+    facerig.setFacerigDir(path(chosen));
+
+    if (accepted.isEmpty()) {
+        QCOMPARE(facerig.facerigPath(), QString());
+        QCOMPARE(log.entries, (QList<LogEntry>{{"error", "FaceRigが見つかりませんでした。" + path(chosen)}}));
+        QCOMPARE(savedPath(), QStringLiteral("default"));
+    } else {
+        QCOMPARE(facerig.facerigPath(), path(accepted));
+        QVERIFY(log.entries.isEmpty());
+        QCOMPARE(savedPath(), path(accepted));
+    }
+}
+
+void FacerigDirectoryTest::failedChoiceAfterGoodOne()
+{
+    TestSupport::makeFolder(path("FaceRig"));
+    FacerigDirectory facerig;
+    facerig.setFacerigDir(path("FaceRig"));
+    QCOMPARE(facerig.facerigPath(), path("FaceRig"));
+
+    facerig.setFacerigDir(path("elsewhere"));
+    QCOMPARE(facerig.facerigPath(), QString());
+    QCOMPARE(savedPath(), path("FaceRig")); // never cleared
+}
+
+void FacerigDirectoryTest::savedPathIsUsedAlone()
+{
+    // A stale saved folder: FaceRig is not found, and the Steam folder that exists is not tried.
+    TestSupport::makeFolder(path("home/.steam/steam/steamapps/common/FaceRig"));
+    QSettings().setValue("FaceRigPath", path("gone/FaceRig"));
+    {
+        FacerigDirectory facerig;
+        QCOMPARE(facerig.facerigPath(), QString());
+        QCOMPARE(savedPath(), path("gone/FaceRig"));
+    }
+
+    TestSupport::makeFolder(path("gone/FaceRig"));
+    FacerigDirectory facerig;
+    QCOMPARE(facerig.facerigPath(), path("gone/FaceRig"));
+}
+
+void FacerigDirectoryTest::standardSteamFolderIsFound()
+{
+    const QString steam = path("home/.local/share/Steam/steamapps/common/FaceRig");
+    TestSupport::makeFolder(steam);
+    FacerigDirectory facerig;
+    QCOMPARE(facerig.facerigPath(), steam);
+    QCOMPARE(savedPath(), steam);
+
+    // The earlier Steam folder wins when both exist.
+    m_settings->clear();
+    const QString first = path("home/.steam/steam/steamapps/common/FaceRig");
+    TestSupport::makeFolder(first);
+    FacerigDirectory again;
+    QCOMPARE(again.facerigPath(), first);
+}
+
+void FacerigDirectoryTest::nothingFound()
+{
+    FacerigDirectory facerig;
+    QCOMPARE(facerig.facerigPath(), QString());
+    QCOMPARE(savedPath(), QStringLiteral("default"));
+    QCOMPARE(facerig.facerigCustomDataPath(), QStringLiteral("."));
+}
+
+void FacerigDirectoryTest::customDataPath()
+{
+    TestSupport::makeFolder(path("FaceRig"));
+    FacerigDirectory facerig;
+    facerig.setFacerigDir(path("FaceRig"));
+    QCOMPARE(facerig.facerigCustomDataPath(), path("FaceRig")); // no model folder yet
+
+    TestSupport::makeFolder(path("FaceRig/Mod/VP/PC_CustomData/Objects"));
+    QCOMPARE(facerig.facerigCustomDataPath(), path("FaceRig/Mod/VP/PC_CustomData/Objects"));
+}
+
+void FacerigDirectoryTest::runFacerig()
+{
+    TestSupport::makeFolder(path("FaceRig/Bin"));
+    FacerigDirectory facerig;
+    LogRecorder log(&facerig);
+    facerig.setFacerigDir(path("FaceRig"));
+
+    facerig.runFacerig();
+    QCOMPARE(log.entries,
+             (QList<LogEntry>{{"error", "FaceRigの実行ファイルが見つかりませんでした。" + path("FaceRig/Bin/FaceRig")}}));
+
+    // A stand-in executable that leaves a mark when it runs.
+    const QString executable = path("FaceRig/Bin/FaceRig");
+    TestSupport::writeFile(executable, "#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n");
+    QVERIFY(QFile::setPermissions(executable, QFile::permissions(executable) | QFileDevice::ExeOwner));
+    log.entries.clear();
+    facerig.runFacerig();
+    QVERIFY(log.entries.isEmpty());
+    QTRY_VERIFY(QFileInfo::exists(path("FaceRig/Bin/started")));
+}
+
+void FacerigDirectoryTest::openFacerigDir()
+{
+    TestSupport::OpenedUrls opened;
+    TestSupport::makeFolder(path("FaceRig"));
+    FacerigDirectory facerig;
+    LogRecorder log(&facerig);
+    facerig.setFacerigDir(path("FaceRig"));
+
+    const QString models = path("FaceRig/Mod/VP/PC_CustomData/Objects");
+    facerig.openFacerigDir();
+    QCOMPARE(log.entries, (QList<LogEntry>{{"error", "FaceRigのフォルダが見つかりませんでした。" + models}}));
+    QVERIFY(opened.urls.isEmpty());
+
+    TestSupport::makeFolder(models);
+    log.entries.clear();
+    facerig.openFacerigDir();
+    QVERIFY(log.entries.isEmpty());
+    QCOMPARE(opened.urls, (QList<QUrl>{QUrl::fromLocalFile(models)}));
+}
+
+QTEST_MAIN(FacerigDirectoryTest)
+#include "tst_facerig_directory.moc"

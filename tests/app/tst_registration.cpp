@@ -1,0 +1,137 @@
+// Registering a model folder into a fake FaceRig installation.
+
+#include "app_test_support.h"
+#include "facerig_directory.h"
+#include "info_manager.h"
+#include "model_directory.h"
+#include "model_registration.h"
+#include "motion_manager.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using TestSupport::LogRecorder;
+using TestSupport::readFile;
+using TestSupport::treeOf;
+using TestSupport::writeFile;
+
+class RegistrationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void registration_data();
+    void registration();
+
+private:
+    QString path(const QString& relative) const { return m_dir->filePath(relative); }
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<TestSupport::IsolatedSettings> m_settings;
+    QScopedPointer<TestSupport::OpenedUrls> m_opened;
+};
+
+void RegistrationTest::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_settings.reset(new TestSupport::IsolatedSettings);
+    m_opened.reset(new TestSupport::OpenedUrls);
+}
+
+void RegistrationTest::cleanup()
+{
+    m_opened.reset();
+    m_settings.reset();
+}
+
+void RegistrationTest::registration_data()
+{
+    QTest::addColumn<bool>("applySettings");
+    QTest::newRow("everything") << true;
+    QTest::newRow("files only") << false;
+}
+
+void RegistrationTest::registration()
+{
+    QFETCH(bool, applySettings);
+
+    // The model folder of the example, with command files and icon of an earlier registration.
+    const QString model = path("work/avatar");
+    for (const char* file : {"avatar.model3.json", "avatar.moc3", "avatar.physics.json", "avatar.2048/texture_00.png",
+                             "avatar.2048/texture_01.png", "avatar.2048/sub/unused.png", "motions/idle.motion3.json",
+                             "motions/wave.motion3.json", "motions/sub/tap.motion3.json", "avatar.kpj3", "notes.txt",
+                             "expressions/smile.exp3.json"}) {
+        writeFile(model + "/" + file, file);
+    }
+    writeFile(model + "/cc_avatar.cfg", "old cfg\n");
+    writeFile(model + "/cc_names_avatar.cfg", "old names\n");
+    writeFile(model + "/ico_avatar.png", "old icon");
+    writeFile(path("pictures/face.png"), "new icon");
+    TestSupport::makeFolder(path("FaceRig/Bin"));
+    TestSupport::makeFolder(path("FaceRig/Mod/VP/PC_CustomData/Objects"));
+
+    FacerigDirectory facerig;
+    facerig.setFacerigDir(path("FaceRig"));
+    ModelDirectory modelDirectory;
+    MotionManager motions;
+    InfoManager info;
+    LogRecorder modelLog(&modelDirectory);
+    LogRecorder motionLog(&motions);
+    LogRecorder infoLog(&info);
+
+    QVERIFY(modelDirectory.setModel(model + "/avatar.model3.json"));
+    modelDirectory.setMotion(QStringLiteral("motions/idle.motion3.json"));
+    modelDirectory.setMotion(QStringLiteral("motions/sub/tap.motion3.json"));
+    modelDirectory.setExpression(QStringLiteral("expressions/smile.exp3.json"));
+    motions.setMotion(model + "/motions/sub/tap.motion3.json", 1, 1);
+    motions.setParameter(QStringLiteral("ParamCheek"), 0, 1, 1);
+    motions.setDefaultPosition(0, 0);
+    motions.setDefaultZoomScale(2);
+    info.setName(QStringLiteral("Avatar"));
+    info.setDesc(QStringLiteral("line one\nline two"));
+    info.setIcon(path("pictures/face.png"));
+
+    const QString exportFolder = facerig.facerigCustomDataPath() + "/" + modelDirectory.modelName();
+    Vantor::ModelRegistration registration;
+    registration.registerModel(&modelDirectory, &motions, &info, exportFolder, modelDirectory.modelName(),
+                               applySettings);
+
+    QCOMPARE(treeOf(path("FaceRig/Mod/VP/PC_CustomData/Objects")),
+             (QStringList{"avatar/", "avatar/avatar.2048/", "avatar/avatar.2048/texture_00.png",
+                          "avatar/avatar.2048/texture_01.png", "avatar/avatar.moc3", "avatar/avatar.model3.json",
+                          "avatar/avatar.physics.json", "avatar/cc_avatar.cfg", "avatar/cc_names_avatar.cfg",
+                          "avatar/expressions/", "avatar/expressions/smile.exp3.json", "avatar/ico_avatar.png",
+                          "avatar/motions/", "avatar/motions/idle.motion3.json", "avatar/motions/sub/",
+                          "avatar/motions/sub/tap.motion3.json", "avatar/motions/tap.motion3.json",
+                          "avatar/motions/wave.motion3.json"}));
+    QCOMPARE(readFile(exportFolder + "/motions/tap.motion3.json"), QByteArray("motions/sub/tap.motion3.json"));
+
+    if (applySettings) {
+        QCOMPARE(readFile(exportFolder + "/cc_avatar.cfg"),
+                 QByteArray("\nset_special_action_anim avatar 'tap' 1\n"
+                            "\nset_special_pose_param avatar 'ParamCheek' 0 1 1\n"
+                            "\nset_cam_pos avatar 0 0 2\n"));
+        QCOMPARE(readFile(exportFolder + "/cc_names_avatar.cfg"),
+                 QByteArray("set_friendly_name avatar 'Avatar'\n"
+                            "set_avatar_skin_description avatar default 'line one<br>line two'\n"));
+        QCOMPARE(readFile(exportFolder + "/ico_avatar.png"), QByteArray("new icon"));
+        QCOMPARE(motionLog.texts("info"), QStringList{exportFolder + "/cc_avatar.cfg" + "を書き出しました。"});
+        QCOMPARE(infoLog.texts("info"), (QStringList{exportFolder + "/ico_avatar.png" + "にアイコンを保存しました。",
+                                                      exportFolder + "/cc_names_avatar.cfg" + "を書き出しました。"}));
+    } else {
+        QCOMPARE(readFile(exportFolder + "/cc_avatar.cfg"), QByteArray("old cfg\n"));
+        QCOMPARE(readFile(exportFolder + "/cc_names_avatar.cfg"), QByteArray("old names\n"));
+        QCOMPARE(readFile(exportFolder + "/ico_avatar.png"), QByteArray("old icon"));
+        QVERIFY(motionLog.entries.isEmpty());
+        QVERIFY(infoLog.entries.isEmpty());
+    }
+    QCOMPARE(modelLog.texts("info"), QStringList{exportFolder + "に保存しました。"});
+    QCOMPARE(modelLog.texts("error"), QStringList{});
+    QCOMPARE(readFile(model + "/cc_avatar.cfg"), QByteArray("old cfg\n")); // the model folder is only read
+}
+
+QTEST_MAIN(RegistrationTest)
+#include "tst_registration.moc"
