@@ -116,6 +116,8 @@ void FacerigDirectoryTest::savedPathIsUsedAlone()
     TestSupport::makeFolder(path("home/.steam/steam/steamapps/common/FaceRig"));
     QSettings().setValue("FaceRigPath", path("gone/FaceRig"));
     {
+        QTest::ignoreMessage(QtDebugMsg, qPrintable("start faceRig Path: " + path("gone/FaceRig")));
+        QTest::ignoreMessage(QtDebugMsg, "load Setting Path");
         FacerigDirectory facerig;
         QCOMPARE(facerig.facerigPath(), QString());
         QCOMPARE(savedPath(), path("gone/FaceRig"));
@@ -144,6 +146,8 @@ void FacerigDirectoryTest::standardSteamFolderIsFound()
 
 void FacerigDirectoryTest::nothingFound()
 {
+    QTest::ignoreMessage(QtDebugMsg, "start faceRig Path: default");
+    QTest::ignoreMessage(QtDebugMsg, "load Standard FaceRig Path");
     FacerigDirectory facerig;
     QCOMPARE(facerig.facerigPath(), QString());
     QCOMPARE(savedPath(), QStringLiteral("default"));

@@ -212,6 +212,12 @@ void InfoManagerTest::saveIcon()
     QCOMPARE(log.entries, (QList<LogEntry>{{"error", "アイコンの元ファイルが存在しません。"}}));
 
     log.entries.clear();
+    writeFile(icon, "picture bytes");
+    QTest::ignoreMessage(QtDebugMsg, "コピー先のディレクトリ生成に失敗しました");
+    info.saveIcon(path(QStringLiteral("no/parent")), QStringLiteral("avatar"));
+    QVERIFY(log.entries.isEmpty());
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("no"))));
+
     info.setIcon(QString());
     info.saveIcon(path(QStringLiteral("never")), QStringLiteral("avatar"));
     QVERIFY(log.entries.isEmpty());

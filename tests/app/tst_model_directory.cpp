@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <iostream>
+#include <sstream>
+
 using TestSupport::LogEntry;
 using TestSupport::LogRecorder;
 using TestSupport::readFile;
@@ -34,6 +37,7 @@ private slots:
     void saveDirIntoTheModelFolderItself();
     void saveDirKeepsGoingWhenACopyFails();
     void saveDirWithoutSourceOrTarget();
+    void saveDirReportsPathsOnStandardOutput();
 
 private:
     QString path(const QString& relative) const { return m_dir->filePath(relative); }
@@ -277,6 +281,21 @@ void ModelDirectoryTest::saveDirWithoutSourceOrTarget()
     model->saveDir(path("out"));
     QCOMPARE(log.entries, (QList<LogEntry>{{"error", "コピー元のディレクトリが見つかりませんでした。"}}));
     QVERIFY(m_opened->urls.isEmpty());
+}
+
+void ModelDirectoryTest::saveDirReportsPathsOnStandardOutput()
+{
+    const QString folder = path("src/say \"hi\" \\ there");
+    ModelDirectory* model = openModel(folder + "/avatar.model3.json");
+    QVERIFY(model);
+    std::ostringstream captured;
+    std::streambuf* previous = std::cout.rdbuf(captured.rdbuf());
+    model->saveDir(path("out"));
+    std::cout.rdbuf(previous);
+
+    const QString quotedFolder = QString(folder).replace("\\", "\\\\").replace("\"", "\\\"");
+    QCOMPARE(QString::fromStdString(captured.str()),
+             "from: \"" + quotedFolder + "\"\nto: \"" + path("out") + "\"\n");
 }
 
 QTEST_MAIN(ModelDirectoryTest)

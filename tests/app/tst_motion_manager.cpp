@@ -257,6 +257,7 @@ void MotionManagerTest::saveMotion()
     QVERIFY(log.entries.isEmpty());
 
     // The export folder's parent must exist: one level is created, no more.
+    QTest::ignoreMessage(QtDebugMsg, "コピー先のディレクトリ生成に失敗しました");
     manager.saveMotion(m_dir->filePath("no/such/folder"));
     QVERIFY(!QFileInfo::exists(m_dir->filePath("no")));
 }
