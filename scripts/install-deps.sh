@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package needed to build, run and test Vantor.
+# Installs every Debian package needed to build, run and test Vantor; with
+# --fuzz also the compiler and runtime that the fuzz targets need.
 # Safe to run again: it does nothing and prints nothing when all are present.
 set -euo pipefail
 
@@ -19,6 +20,10 @@ packages=(
   # virtual display, software OpenGL and a Japanese font for GUI tests
   xvfb xauth libgl1-mesa-dri fonts-ipafont-gothic fonts-dejavu-core
 )
+
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include "log.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace Pelora::Mirell::Core {
 namespace {
@@ -16,9 +17,12 @@ void gatherCombinations(const BindingListState& list, std::int32_t keyformBegin,
 {
     if (list.outOfRange || (!list.offsetsChanged && !list.weightsChanged))
         return;
+    // A new number of combinations always brings new keyforms; only a binding claimed
+    // by two parameters could report that as a change of weights alone.
+    const bool regather = list.offsetsChanged || combinations.count != list.combinationCount;
     combinations.count = list.combinationCount;
     const std::int32_t begin = combinations.begin;
-    if (list.offsetsChanged) {
+    if (regather) {
         for (std::int32_t q = 0; q < list.combinationCount; ++q)
             gather(begin + q, keyformBegin + list.offsets[q]);
     }
@@ -54,9 +58,17 @@ void blendPoints(const Combinations& combinations, const float* weights, const m
 }
 
 // Draw orders blend to a float and are taken as ints, nudged past rounding noise.
+// Values no int can hold saturate (NaN counts as 0) instead of being undefined.
 std::int32_t toDrawOrder(float blended)
 {
-    return std::int32_t(blended + 0.001f);
+    const float nudged = blended + 0.001f;
+    if (!(nudged == nudged))
+        return 0;
+    if (nudged >= 2147483648.0f)
+        return std::numeric_limits<std::int32_t>::max();
+    if (nudged <= -2147483648.0f)
+        return std::numeric_limits<std::int32_t>::min();
+    return std::int32_t(nudged);
 }
 
 bool parentEnabled(std::int32_t parent, const std::int32_t* enabled)

@@ -107,8 +107,8 @@ void updateRenderOrders(Instance& instance)
         std::fill(heads, heads + group.drawOrderRange, -1);
         for (std::int32_t o = 0; o < group.objectCount; ++o) {
             // Draw orders outside the group's range are drawn at its nearer end.
-            const std::int32_t bucket =
-                std::clamp(group.objects[o].drawOrder - group.minimumDrawOrder, 0, group.drawOrderRange - 1);
+            const std::int32_t bucket = std::int32_t(std::clamp<std::int64_t>(
+                std::int64_t(group.objects[o].drawOrder) - group.minimumDrawOrder, 0, group.drawOrderRange - 1));
             next[o] = -1;
             if (heads[bucket] == -1)
                 heads[bucket] = o;

@@ -2,6 +2,7 @@
 // vertices of meshes placed under them.
 
 #include "core_test_support.h"
+#include "moc3_writer/section_access.h"
 
 #include <gtest/gtest.h>
 
@@ -210,4 +211,26 @@ TEST(Deformers, RepeatedUpdatesDoNotAccumulate)
         model.update();
     EXPECT_EQ(model.positions(0)[0].X, first[0].X);
     EXPECT_EQ(model.positions(0)[0].Y, first[0].Y);
+}
+
+TEST(Deformers, UnknownTypeIsReportedAndMovesNothing)
+{
+    Moc3Writer::Model description = emptyModel();
+    description.deformers = {rotation(90, 2, {1, 1})};
+    Moc3Writer::ArtMesh probe = mesh("Mesh", {{{1, 0}}});
+    probe.parentDeformer = 0;
+    description.artMeshes.push_back(probe);
+    addRootGroup(description);
+    Moc3Writer::FileBytes file = fileOf(description);
+    Moc3Writer::setElement<std::int32_t>(file, Layout::DeformerTypes, 0, 7);
+
+    LogCapture capture;
+    LoadedModel model(file);
+    ASSERT_TRUE(model.ok());
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{"[MRL] [E]InitializeDeformers(): Unknown Deformer Type.\n",
+                                                          "[MRL] [E]UpdateDeformerHierarchy(): Unknown Deformer Type.\n"}));
+    expectPoints(model.positions(0), {{1, 0}});
+    capture.clear();
+    model.update();
+    EXPECT_EQ(capture.lines(), std::vector<std::string>{"[MRL] [E]UpdateDeformerHierarchy(): Unknown Deformer Type.\n"});
 }
