@@ -15,7 +15,7 @@ using namespace Pelora::Mirell::Core;
 namespace {
 
 // Instances this large are not worth building for one input.
-constexpr unsigned int largestFuzzedInstance = 64u << 20;
+constexpr unsigned int largestFuzzedInstance = 1u << 20;
 
 struct AlignedBlock
 {

@@ -116,15 +116,18 @@ Moc3Writer::Deformer makeDeformer(Generation& generation, DeformerKind kind, int
 
 } // namespace
 
-// Level by level, so that parents come before their children; the deformers of a
-// level take the deformers of the level above as parents in turn.
+// Level by level, so that parents come before their children. The deformers of a
+// level take the deformers of the level above as parents in turn, each pass over
+// that level starting one place later, so that children of alternating kinds meet
+// parents of both kinds.
 void addDeformers(Generation& generation)
 {
     std::vector<int> levelAbove;
     for (const std::vector<DeformerKind>& level : levelPlan(generation.counts)) {
         std::vector<int> thisLevel;
         for (std::size_t k = 0; k < level.size(); ++k) {
-            const int parent = levelAbove.empty() ? -1 : levelAbove[k % levelAbove.size()];
+            const std::size_t parents = levelAbove.size();
+            const int parent = parents == 0 ? -1 : levelAbove[(k + k / parents) % parents];
             thisLevel.push_back(int(generation.model.deformers.size()));
             generation.model.deformers.push_back(makeDeformer(generation, level[k], parent));
         }

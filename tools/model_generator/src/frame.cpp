@@ -12,6 +12,11 @@ Frame canvasFrame(float width, float height)
     return {{-width / 2, -height / 2}, {width / 2, height / 2}, 1.0f};
 }
 
+Frame inset(const Frame& parent, float share)
+{
+    return {parent.at({share, share}), parent.at({1 - share, 1 - share}), parent.canvasPerUnit};
+}
+
 Frame regionIn(const Frame& parent, float minimumShare, float maximumShare, RandomSource& random)
 {
     const Point parentSize = parent.size();

@@ -25,6 +25,9 @@ struct Frame
 // The canvas: one unit per canvas unit, centred on the origin.
 Frame canvasFrame(float width, float height);
 
+// `parent` with `share` of each side cut off at both ends.
+Frame inset(const Frame& parent, float share);
+
 // A random sub-rectangle covering `minimumShare` to `maximumShare` of each side of `parent`.
 Frame regionIn(const Frame& parent, float minimumShare, float maximumShare, RandomSource& random);
 

@@ -5,7 +5,7 @@
 namespace ModelGenerator {
 
 // A small seeded generator with its own arithmetic, so that a seed gives the same
-// model with every standard library (the std distributions are not specified bit for bit).
+// model with every standard library (the std distributions may differ from one library to another).
 class RandomSource
 {
 public:

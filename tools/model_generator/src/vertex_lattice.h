@@ -16,7 +16,12 @@ struct VertexLattice
     std::vector<std::uint16_t> triangles;
 };
 
-// `vertexCount` from 3 to 65 536, in rows about as wide as there are rows.
+// The vertex counts a lattice can have: a triangle at least, and no more vertices
+// than 16-bit triangle indices reach.
+constexpr int smallestLattice = 3;
+constexpr int largestLattice = 65536;
+
+// `vertexCount` vertices in rows about as wide as there are rows.
 VertexLattice vertexLattice(int vertexCount);
 
 } // namespace ModelGenerator

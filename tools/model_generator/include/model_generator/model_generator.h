@@ -39,7 +39,7 @@ struct GeneratorParameters
     float vertexSpread = 0.0f; // 0 gives every mesh the mean count; 0.6 ranges from 40% to 160% of it
     float outsideShare = 0.1f; // share of the meshes under a warp that reach past its unit square
 
-    int glues = 2; // glued mesh pairs
+    int glues = 2; // glued mesh pairs, each joining gluedVerticesPerGlue vertex pairs
     int gluedVerticesPerGlue = 4;
 };
 
