@@ -1,5 +1,6 @@
 #include "blend_stages.h"
 
+#include "keyform_blend.h"
 #include "log.h"
 
 #include <cstdint>
@@ -29,31 +30,6 @@ void gatherCombinations(const BindingListState& list, std::int32_t keyformBegin,
     if (list.weightsChanged) {
         for (std::int32_t q = 0; q < list.combinationCount; ++q)
             weights[begin + q] = list.weights[q];
-    }
-}
-
-// The weighted sum of one gathered value over an object's combinations, added in order.
-float blend(const Combinations& combinations, const float* weights, const float* values)
-{
-    float sum = 0.0f;
-    for (std::int32_t q = combinations.begin; q < combinations.begin + combinations.count; ++q)
-        sum += weights[q] * values[q];
-    return sum;
-}
-
-// Point by point weighted sum of the gathered grids or vertex arrays into `out`.
-void blendPoints(const Combinations& combinations, const float* weights, const mrlXY* const* sources,
-                 std::int32_t pointCount, mrlXY* out)
-{
-    for (std::int32_t v = 0; v < pointCount; ++v)
-        out[v] = {0.0f, 0.0f};
-    for (std::int32_t q = combinations.begin; q < combinations.begin + combinations.count; ++q) {
-        const float w = weights[q];
-        const mrlXY* source = sources[q];
-        for (std::int32_t v = 0; v < pointCount; ++v) {
-            out[v].X += w * source[v].X;
-            out[v].Y += w * source[v].Y;
-        }
     }
 }
 
@@ -191,8 +167,7 @@ void updateArtMeshes(Instance& instance)
         const Combinations& combinations = artMeshes.combinations[i];
         artMeshes.opacities[i] = blend(combinations, artMeshes.weights, artMeshes.gatheredOpacities);
         artMeshes.drawOrders[i] = toDrawOrder(blend(combinations, artMeshes.weights, artMeshes.gatheredDrawOrders));
-        blendPoints(combinations, artMeshes.weights, artMeshes.gatheredPositions, record.vertexCount,
-                    artMeshes.positions[i]);
+        // Vertex positions are blended later, together with their deformer's transform.
     }
 }
 

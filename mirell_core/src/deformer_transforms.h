@@ -6,10 +6,6 @@
 
 namespace Pelora::Mirell::Core {
 
-// Carries points given in the warp's unit square to where its grid has bent them.
-// Works in place when `in` and `out` are the same array.
-void transformByWarp(const WarpRecord& warp, const mrlXY* in, mrlXY* out, std::int32_t count);
-
 // Mirrors, scales, rotates and moves points given in the rotation's local frame.
 void transformByRotation(const RotationRecord& rotation, const mrlXY* in, mrlXY* out, std::int32_t count);
 

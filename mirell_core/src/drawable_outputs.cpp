@@ -1,6 +1,7 @@
 #include "drawable_outputs.h"
 
 #include "deformer_transforms.h"
+#include "keyform_blend.h"
 
 #include <algorithm>
 
@@ -18,6 +19,16 @@ void updatePartOpacities(Instance& instance)
     }
 }
 
+namespace {
+
+void negateY(mrlXY* positions, std::int32_t count)
+{
+    for (std::int32_t v = 0; v < count; ++v)
+        positions[v].Y = -positions[v].Y;
+}
+
+} // namespace
+
 void updateArtMeshOutputs(Instance& instance)
 {
     ArtMeshArrays& artMeshes = instance.artMeshes;
@@ -25,15 +36,23 @@ void updateArtMeshOutputs(Instance& instance)
         if (!artMeshes.enabled[i])
             continue;
         const ArtMeshRecord& record = artMeshes.records[i];
+        mrlXY* positions = artMeshes.positions[i];
+        // Blending here rather than with the other keyform values keeps each mesh's
+        // vertices in cache from the blend through the transform; nothing reads them
+        // in between.
+        blendPoints(artMeshes.combinations[i], artMeshes.weights, artMeshes.gatheredPositions, record.vertexCount,
+                    positions);
         float opacity = artMeshes.opacities[i];
         if (record.parentPart != -1)
             opacity *= instance.parts.effectiveOpacities[record.parentPart];
         if (record.parentDeformer != -1) {
             opacity *= instance.deformers.opacities[record.parentDeformer];
-            transformByDeformer(instance, record.parentDeformer, artMeshes.positions[i], artMeshes.positions[i],
-                                record.vertexCount);
+            transformByDeformer(instance, record.parentDeformer, positions, positions, record.vertexCount);
         }
         artMeshes.opacities[i] = opacity;
+        // Glue moves only glued meshes, so the others may take the canvas convention now.
+        if (!instance.canvasKeepsY && !record.glued)
+            negateY(positions, record.vertexCount);
     }
 }
 
@@ -63,11 +82,8 @@ void applyCanvasY(Instance& instance)
         return;
     ArtMeshArrays& artMeshes = instance.artMeshes;
     for (int i = 0; i < instance.counts.artMeshes; ++i) {
-        if (!artMeshes.enabled[i])
-            continue;
-        mrlXY* positions = artMeshes.positions[i];
-        for (std::int32_t v = 0; v < artMeshes.records[i].vertexCount; ++v)
-            positions[v].Y = -positions[v].Y;
+        if (artMeshes.enabled[i] && artMeshes.records[i].glued)
+            negateY(artMeshes.positions[i], artMeshes.records[i].vertexCount);
     }
 }
 
@@ -99,16 +115,21 @@ void updateRenderOrders(Instance& instance)
 {
     assignObjectDrawOrders(instance);
     DrawOrderGroupArrays& groups = instance.groups;
+    // Every bucket is empty (-1) between groups; each group walks and empties only
+    // the span of buckets its objects use.
     std::int32_t* heads = groups.bucketHeads;
     std::int32_t* tails = groups.bucketTails;
     std::int32_t* next = groups.nextObjects;
     for (int g = 0; g < instance.counts.drawOrderGroups; ++g) {
         DrawOrderGroupRecord& group = groups.records[g];
-        std::fill(heads, heads + group.drawOrderRange, -1);
+        std::int32_t lowest = group.drawOrderRange;
+        std::int32_t highest = -1;
         for (std::int32_t o = 0; o < group.objectCount; ++o) {
             // Draw orders outside the group's range are drawn at its nearer end.
             const std::int32_t bucket = std::int32_t(std::clamp<std::int64_t>(
                 std::int64_t(group.objects[o].drawOrder) - group.minimumDrawOrder, 0, group.drawOrderRange - 1));
+            lowest = std::min(lowest, bucket);
+            highest = std::max(highest, bucket);
             next[o] = -1;
             if (heads[bucket] == -1)
                 heads[bucket] = o;
@@ -118,7 +139,7 @@ void updateRenderOrders(Instance& instance)
         }
 
         std::int32_t counter = group.firstRenderOrder;
-        for (std::int32_t bucket = 0; bucket < group.drawOrderRange; ++bucket) {
+        for (std::int32_t bucket = lowest; bucket <= highest; ++bucket) {
             for (std::int32_t o = heads[bucket]; o != -1; o = next[o]) {
                 const DrawOrderGroupObject& object = group.objects[o];
                 if (object.type == PartObject) {
@@ -129,6 +150,7 @@ void updateRenderOrders(Instance& instance)
                     instance.artMeshes.renderOrders[object.index] = counter++;
                 }
             }
+            heads[bucket] = -1;
         }
     }
 }

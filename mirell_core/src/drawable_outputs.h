@@ -6,11 +6,13 @@ namespace Pelora::Mirell::Core {
 
 // Part opacities multiplied down the part tree.
 void updatePartOpacities(Instance& instance);
-// Final opacity of every enabled art mesh and its vertices moved by its deformer.
+// Final opacity of every enabled art mesh, its blended vertices moved by its deformer
+// and, for meshes no glue moves, turned to the canvas convention.
 void updateArtMeshOutputs(Instance& instance);
 // Glued vertex pairs pulled toward each other.
 void applyGlue(Instance& instance);
-// The canvas convention: Y grows downward unless the canvas keeps coordinates.
+// The canvas convention for glued meshes, after the glue: Y grows downward unless
+// the canvas keeps coordinates.
 void applyCanvasY(Instance& instance);
 // Draw orders of the group objects and the render order of every art mesh.
 void updateRenderOrders(Instance& instance);

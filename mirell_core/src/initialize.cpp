@@ -4,6 +4,7 @@
 #include "log.h"
 #include "update.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -139,7 +140,7 @@ void initializeArtMeshes(const MocSections& moc, Instance& instance)
     const std::int32_t* enabledFlags = moc.get<std::int32_t>(ArtMeshEnabledFlags);
     const std::int32_t* vertexCounts = moc.get<std::int32_t>(ArtMeshVertexCounts);
     for (int i = 0; i < instance.counts.artMeshes; ++i)
-        artMeshes.records[i] = {parentParts[i], parentDeformers[i], enabledFlags[i], vertexCounts[i]};
+        artMeshes.records[i] = {parentParts[i], parentDeformers[i], enabledFlags[i], vertexCounts[i], 0};
     placeCombinations(moc, artMeshes.bindingLists, instance.counts.artMeshes, artMeshes.combinations);
 }
 
@@ -155,6 +156,10 @@ void initializeDrawOrderGroups(const MocSections& moc, Instance& instance)
         groups.records[i] = {totals[i], objectCounts[i], 0, groups.objects + objectBegins[i],
                              maxima[i], minima[i], maxima[i] - minima[i] + 1};
     }
+    std::int32_t largestRange = 0;
+    for (int i = 0; i < instance.counts.drawOrderGroups; ++i)
+        largestRange = std::max(largestRange, groups.records[i].drawOrderRange);
+    std::fill(groups.bucketHeads, groups.bucketHeads + largestRange, -1); // every bucket starts empty
     const std::int32_t* types = moc.get<std::int32_t>(DrawOrderGroupObjectTypes);
     const std::int32_t* indices = moc.get<std::int32_t>(DrawOrderGroupObjectIndices);
     const std::int32_t* groupIndices = moc.get<std::int32_t>(DrawOrderGroupObjectGroupIndices);
@@ -176,6 +181,8 @@ void initializeGlue(const MocSections& moc, Instance& instance)
     for (int i = 0; i < instance.counts.glues; ++i) {
         glues.records[i] = {meshesA[i], meshesB[i], infoCounts[i], weights + infoBegins[i],
                             vertexIndices + infoBegins[i], 0.0f};
+        instance.artMeshes.records[meshesA[i]].glued = 1;
+        instance.artMeshes.records[meshesB[i]].glued = 1;
     }
     placeCombinations(moc, glues.bindingLists, instance.counts.glues, glues.combinations);
 }

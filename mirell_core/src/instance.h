@@ -100,6 +100,7 @@ struct ArtMeshRecord
     std::int32_t parentDeformer;
     std::int32_t enabledFlag;
     std::int32_t vertexCount;
+    std::int32_t glued; // some glue moves this mesh's vertices
 };
 
 struct DrawOrderGroupObject

@@ -234,3 +234,28 @@ TEST(Deformers, UnknownTypeIsReportedAndMovesNothing)
     model.update();
     EXPECT_EQ(capture.lines(), std::vector<std::string>{"[MRL] [E]UpdateDeformerHierarchy(): Unknown Deformer Type.\n"});
 }
+
+TEST(Deformers, WarpGivesEveryPointTheSameResultAloneOrInABatch)
+{
+    // Points are transformed in groups where possible; each must come out exactly as
+    // it does on its own, inside or outside the square, with either interpolation.
+    const std::vector<Point> grid{{0, 0}, {4, 1}, {9, -1}, {13, 0}, {-1, 5}, {5, 7}, {8, 4}, {14, 6},
+                                  {0, 11}, {3, 12}, {10, 10}, {12, 13}};
+    std::vector<Point> points;
+    for (int i = 0; i < 19; ++i)
+        points.push_back({float(i % 7) / 6.5f, float((i * 5) % 11) / 10.5f});
+    points[9] = {1.4f, 0.3f};    // a batch with one point outside
+    points[16] = {-2.5f, 0.5f};  // and one far outside
+    for (const bool quad : {false, true}) {
+        SCOPED_TRACE(quad ? "bilinear" : "triangles");
+        LoadedModel batch = meshUnder({warp(grid, quad, -1, 2, 3)}, points);
+        ASSERT_TRUE(batch.ok());
+        const std::vector<mrlXY> together = batch.positions(0);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            LoadedModel alone = meshUnder({warp(grid, quad, -1, 2, 3)}, {points[i]});
+            ASSERT_TRUE(alone.ok());
+            EXPECT_EQ(together[i].X, alone.positions(0)[0].X) << "point " << i;
+            EXPECT_EQ(together[i].Y, alone.positions(0)[0].Y) << "point " << i;
+        }
+    }
+}

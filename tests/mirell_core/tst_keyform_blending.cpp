@@ -210,3 +210,18 @@ TEST(KeyformBlending, ObjectWithoutBindingsHasOneKeyform)
     EXPECT_EQ(model.positions(0)[1].Y, 6.0f);
     EXPECT_EQ(mrlGetDrawableOpacities(model.model())[0], 0.75f);
 }
+
+TEST(KeyformBlending, ThreeBindingsBetweenKeysGiveEightCombinations)
+{
+    LoadedModel model = probeModel(
+        {{parameter("A", 0, 1, 0), {0, 1}}, {parameter("B", 0, 1, 0), {0, 1}}, {parameter("C", 0, 1, 0), {0, 1}}});
+    ASSERT_TRUE(model.ok());
+    model.setParameter("A", 0.5f);
+    model.setParameter("B", 0.25f);
+    model.setParameter("C", 0.75f);
+    model.update();
+    std::vector<float> expected;
+    for (int k = 0; k < 8; ++k)
+        expected.push_back(((k & 1) ? 0.5f : 0.5f) * ((k & 2) ? 0.25f : 0.75f) * ((k & 4) ? 0.75f : 0.25f));
+    expectWeights(probedWeights(model, 0), expected);
+}
