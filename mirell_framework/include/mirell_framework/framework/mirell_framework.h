@@ -1,0 +1,57 @@
+#pragma once
+
+// Process-wide state of the framework layer: the allocator, the start-up options
+// and the id manager. Start-up and initialisation happen once, on one thread.
+
+#include "mirell_framework/framework/mirell_allocator.h"
+
+#include <mirell_core/mirell_core.h>
+
+#include <cstddef>
+
+namespace Pelora::Mirell::Framework {
+
+class MirellIdManager;
+
+// Message levels; a message goes out when its level is at least the logging level.
+enum MirellLogLevel : int {
+    MirellLogLevel_Verbose = 0,
+    MirellLogLevel_Debug = 1,
+    MirellLogLevel_Info = 2,
+    MirellLogLevel_Warning = 3,
+    MirellLogLevel_Error = 4,
+    MirellLogLevel_Off = 5,
+};
+
+class MirellFramework
+{
+public:
+    struct Option
+    {
+        Core::mrlLogSink LogFunction = nullptr;
+        int LoggingLevel = MirellLogLevel_Off;
+    };
+
+    // Keeps the allocator and options (neither is owned; both must outlive the
+    // framework) and installs the options' log function as the core's sink.
+    static bool StartUp(IMirellAllocator* allocator, const Option* option = nullptr);
+    // Creates the id manager and the shared values of the JSON reader.
+    static void Initialize();
+
+    static bool IsStarted();
+    static bool IsInitialized();
+    static MirellIdManager* GetIdManager();
+
+    static void* Allocate(std::size_t size);
+    static void Deallocate(void* memory);
+    static void* AllocateAligned(std::size_t size, std::size_t alignment);
+    static void DeallocateAligned(void* alignedMemory);
+
+    // Formats printf-style into 256 bytes and hands the text to the core's log
+    // sink when `level` passes the logging level.
+    static void Log(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    MirellFramework() = delete;
+};
+
+} // namespace Pelora::Mirell::Framework

@@ -1,0 +1,83 @@
+#pragma once
+
+// A model instance with parameter and part access by id. Ids the model does not
+// have get virtual indices beyond the core's arrays; their values live in maps and
+// have no visible effect. Writes can be weighted: weight 1 replaces, a smaller
+// weight blends toward the new value.
+
+#include "mirell_framework/id/mirell_id.h"
+#include "mirell_framework/type/mrl_map.h"
+#include "mirell_framework/type/mrl_vector.h"
+
+#include <mirell_core/mirell_core.h>
+
+namespace Pelora::Mirell::Framework {
+
+class MirellModel
+{
+public:
+    explicit MirellModel(Core::mrlModel* model);
+    MirellModel(const MirellModel&) = delete;
+    MirellModel& operator=(const MirellModel&) = delete;
+    // Releases the instance block.
+    virtual ~MirellModel();
+
+    // Fetches the core arrays and interns every parameter, part and drawable id.
+    void Initialize();
+
+    Core::mrlModel* GetModel() const { return m_model; }
+    void Update() const { Core::mrlUpdateModel(m_model); }
+
+    int GetParameterCount() const { return m_parameterIds.GetSize(); }
+    const MirellId* GetParameterId(int index) const { return m_parameterIds[index]; }
+    int GetParameterIndex(const MirellId* id);
+    float GetParameterMaximumValue(int index) const { return m_parameterMaximumValues[index]; }
+    float GetParameterMinimumValue(int index) const { return m_parameterMinimumValues[index]; }
+    float GetParameterValue(int index) const;
+    float GetParameterValue(const MirellId* id);
+    void SetParameterValue(int index, float value, float weight = 1.0f);
+    void SetParameterValue(const MirellId* id, float value, float weight = 1.0f);
+    void AddParameterValue(const MirellId* id, float value, float weight = 1.0f);
+    void AddParameterValue(int index, float value, float weight = 1.0f);
+    void MultiplyParameterValue(const MirellId* id, float value, float weight = 1.0f);
+    void MultiplyParameterValue(int index, float value, float weight = 1.0f);
+
+    int GetPartCount() const { return m_partIds.GetSize(); }
+    const MirellId* GetPartId(int index) const { return m_partIds[index]; }
+    int GetPartIndex(const MirellId* id);
+    float GetPartOpacity(int index) const;
+    void SetPartOpacity(int index, float opacity);
+
+    int GetDrawableCount() const { return m_drawableIds.GetSize(); }
+    const MirellId* GetDrawableId(int index) const { return m_drawableIds[index]; }
+
+    // Keeps a copy of every core parameter value, and restores it.
+    void SaveParameters();
+    void LoadParameters();
+
+    // Core arrays, for readers that work on them directly (physics).
+    float* GetParameterValues() const { return m_parameterValues; }
+    const float* GetParameterMinimumValues() const { return m_parameterMinimumValues; }
+    const float* GetParameterMaximumValues() const { return m_parameterMaximumValues; }
+    const float* GetParameterDefaultValues() const { return Core::mrlGetParameterDefaultValues(m_model); }
+
+private:
+    bool IsVirtualParameter(int index) const { return index >= m_parameterIds.GetSize(); }
+    bool IsVirtualPart(int index) const { return index >= m_partIds.GetSize(); }
+
+    mrlMap<int, float> m_virtualPartOpacities;
+    mrlMap<const MirellId*, int> m_virtualPartIds;
+    mrlMap<int, float> m_virtualParameterValues;
+    mrlMap<const MirellId*, int> m_virtualParameterIds;
+    mrlVector<float> m_savedParameters;
+    Core::mrlModel* m_model;
+    float* m_parameterValues = nullptr;
+    const float* m_parameterMaximumValues = nullptr;
+    const float* m_parameterMinimumValues = nullptr;
+    float* m_partOpacities = nullptr;
+    mrlVector<const MirellId*> m_parameterIds;
+    mrlVector<const MirellId*> m_partIds;
+    mrlVector<const MirellId*> m_drawableIds;
+};
+
+} // namespace Pelora::Mirell::Framework

@@ -1,0 +1,177 @@
+#pragma once
+
+// The value tree of the JSON reader. Accessors never fail: a missing key, a wrong
+// type or an index out of range gives a shared null or error value, whose
+// conversions return the caller's default, so lookups can be chained.
+
+#include "mirell_framework/type/mrl_map.h"
+#include "mirell_framework/type/mrl_string.h"
+#include "mirell_framework/type/mrl_vector.h"
+
+namespace Pelora::Mirell::Framework::Utils {
+
+class Value
+{
+public:
+    Value() = default;
+    Value(const Value&) = delete;
+    Value& operator=(const Value&) = delete;
+    virtual ~Value() = default;
+
+    // The text form (also kept as the cached string).
+    virtual const mrlString& GetString(const mrlString& defaultValue = "", const mrlString& indent = "");
+    virtual const char* GetRawString(const mrlString& defaultValue = "", const mrlString& indent = "");
+    virtual int ToInt(int defaultValue = 0) { return defaultValue; }
+    virtual float ToFloat(float defaultValue = 0.0f) { return defaultValue; }
+    virtual bool ToBoolean(bool defaultValue = false) { return defaultValue; }
+    virtual int GetSize() { return 0; }
+    virtual mrlVector<Value*>* GetVector(mrlVector<Value*>* defaultValue = nullptr) { return defaultValue; }
+    virtual mrlMap<mrlString, Value*>* GetMap(mrlMap<mrlString, Value*>* defaultValue = nullptr)
+    {
+        return defaultValue;
+    }
+    virtual Value& operator[](const char* key);
+    virtual Value& operator[](const mrlString& key);
+    virtual Value& operator[](int index);
+    virtual const mrlVector<mrlString>& GetKeys();
+    virtual bool IsError() { return false; }
+    virtual bool IsNull() { return false; }
+    virtual bool IsBool() { return false; }
+    virtual bool IsFloat() { return false; }
+    virtual bool IsString() { return false; }
+    virtual bool IsArray() { return false; }
+    virtual bool IsMap() { return false; }
+    virtual bool Equals(bool) { return false; }
+    virtual bool Equals(float) { return false; }
+    virtual bool Equals(int) { return false; }
+    virtual bool Equals(const char*) { return false; }
+    virtual bool Equals(const mrlString&) { return false; }
+    // Shared values are never deleted by the containers that hold them.
+    virtual bool IsStatic() { return false; }
+    // The shared error value; an Error sets its own message and returns itself.
+    virtual Value* SetErrorNotForClientCall(const char* message);
+
+    // The shared values, created once by the framework's initialisation.
+    static void StaticInitialize();
+    static Value* ErrorValue; // static Error
+    static Value* NullValue;  // static NullValue
+    static Value* TrueValue;
+    static Value* FalseValue;
+
+protected:
+    mrlString m_stringBuffer; // the cached text form
+};
+
+class String : public Value
+{
+public:
+    explicit String(const mrlString& text) { m_stringBuffer = text; }
+    const mrlString& GetString(const mrlString& = "", const mrlString& = "") override { return m_stringBuffer; }
+    bool IsString() override { return true; }
+    bool Equals(const char* text) override { return m_stringBuffer == text; }
+    bool Equals(const mrlString& text) override { return m_stringBuffer == text; }
+};
+
+class Float : public Value
+{
+public:
+    explicit Float(float value) : m_value(value) {}
+    const mrlString& GetString(const mrlString& = "", const mrlString& = "") override;
+    int ToInt(int = 0) override;
+    float ToFloat(float = 0.0f) override { return m_value; }
+    bool IsFloat() override { return true; }
+    bool Equals(float value) override { return m_value == value; }
+    bool Equals(int value) override { return m_value == float(value); }
+
+private:
+    float m_value;
+};
+
+class Boolean : public Value
+{
+public:
+    explicit Boolean(bool flag, bool isStatic) : m_flag(flag), m_static(isStatic) {}
+    const mrlString& GetString(const mrlString& = "", const mrlString& = "") override;
+    bool ToBoolean(bool = false) override { return m_flag; }
+    bool IsBool() override { return true; }
+    bool Equals(bool flag) override { return m_flag == flag; }
+    bool IsStatic() override { return m_static; }
+
+private:
+    bool m_flag;
+    bool m_static;
+};
+
+class NullValue : public Value
+{
+public:
+    explicit NullValue(bool isStatic = false);
+    bool IsNull() override { return true; }
+    bool IsStatic() override { return m_static; }
+
+private:
+    bool m_static;
+};
+
+// Answers true to both the is-error and the is-string query.
+class Error : public Value
+{
+public:
+    Error(const mrlString& message, bool isStatic) : m_static(isStatic) { m_stringBuffer = message; }
+    const mrlString& GetString(const mrlString& = "", const mrlString& = "") override { return m_stringBuffer; }
+    bool IsError() override { return true; }
+    bool IsString() override { return true; }
+    bool IsStatic() override { return m_static; }
+    Value* SetErrorNotForClientCall(const char* message) override;
+
+private:
+    bool m_static;
+};
+
+class Array : public Value
+{
+public:
+    Array() = default;
+    ~Array() override;
+    const mrlString& GetString(const mrlString& defaultValue = "", const mrlString& indent = "") override;
+    Value& operator[](int index) override;
+    Value& operator[](const char* key) override { return Value::operator[](key); }
+    Value& operator[](const mrlString& key) override { return Value::operator[](key); }
+    int GetSize() override { return m_items.GetSize(); }
+    mrlVector<Value*>* GetVector(mrlVector<Value*>* = nullptr) override { return &m_items; }
+    bool IsArray() override { return true; }
+
+    // Takes ownership of `value`.
+    void Add(Value* value) { m_items.PushBack(value); }
+
+private:
+    mrlVector<Value*> m_items;
+};
+
+class Map : public Value
+{
+public:
+    Map() = default;
+    ~Map() override;
+    const mrlString& GetString(const mrlString& defaultValue = "", const mrlString& indent = "") override;
+    Value& operator[](const char* key) override;
+    // A missing key is added with an empty entry; the shared null is returned.
+    Value& operator[](const mrlString& key) override;
+    Value& operator[](int index) override { return Value::operator[](index); }
+    const mrlVector<mrlString>& GetKeys() override;
+    int GetSize() override { return m_entries.GetSize(); }
+    mrlMap<mrlString, Value*>* GetMap(mrlMap<mrlString, Value*>* = nullptr) override { return &m_entries; }
+    bool IsMap() override { return true; }
+
+    // Takes ownership of `value`; a repeated key replaces (and deletes) the earlier value.
+    void Put(const mrlString& key, Value* value);
+
+private:
+    mrlMap<mrlString, Value*> m_entries;
+    mrlVector<mrlString>* m_keys = nullptr;
+};
+
+// Deletes a value unless it is a shared one.
+void DeleteValue(Value* value);
+
+} // namespace Pelora::Mirell::Framework::Utils

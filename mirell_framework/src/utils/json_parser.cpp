@@ -1,0 +1,269 @@
+#include "mirell_framework/utils/json_parser.h"
+
+#include "mirell_framework/framework/mirell_new.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+
+namespace Pelora::Mirell::Framework::Utils {
+namespace {
+
+// Deeper nesting than this is refused rather than risking the stack.
+constexpr int largestNesting = 512;
+
+bool isNumberCharacter(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '+' || c == '-'
+           || c == '.';
+}
+
+// strtof in the "C" locale: the program's own locale must not change how a "."
+// is read.
+float readFloat(const char* text, char** end)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return strtof_l(text, end, cLocale);
+}
+
+} // namespace
+
+Value* JsonParser::Parse()
+{
+    return ParseValue();
+}
+
+void JsonParser::Fail(const char* message)
+{
+    if (!m_error)
+        m_error = message;
+}
+
+char JsonParser::SkipUntil(const char* stops)
+{
+    for (; !AtEnd(); ++m_position) {
+        const char c = m_buffer[m_position];
+        if (std::strchr(stops, c) && c != '\0')
+            return c;
+        if (c == '\n')
+            ++m_lineCount;
+    }
+    return '\0';
+}
+
+Value* JsonParser::ParseValue()
+{
+    for (; !AtEnd(); ++m_position) {
+        const char c = m_buffer[m_position];
+        const std::size_t remaining = m_size - m_position;
+        switch (c) {
+        case '"': {
+            ++m_position;
+            mrlString text;
+            return ParseString(text) ? mrlNew<String>(text) : nullptr;
+        }
+        case '-':
+        case '.':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
+            return ParseNumber();
+        case '[':
+            ++m_position;
+            return ParseArray();
+        case '{':
+            ++m_position;
+            return ParseMap();
+        case ']':
+            return nullptr; // no value: an array ends here
+        case 't':
+            if (remaining < 4) {
+                Fail("parse true");
+                return nullptr;
+            }
+            m_position += 4;
+            return Value::TrueValue;
+        case 'f':
+            if (remaining < 5) {
+                Fail("parse false");
+                return nullptr;
+            }
+            m_position += 5;
+            return Value::FalseValue;
+        case 'n':
+            if (remaining < 4) {
+                Fail("parse null");
+                return nullptr;
+            }
+            m_position += 4;
+            return mrlNew<NullValue>();
+        case ',':
+            Fail("illegal ',' position");
+            return nullptr;
+        case '\n':
+            ++m_lineCount;
+            break;
+        default:
+            break; // spaces and any stray text are passed over
+        }
+    }
+    Fail("illegal end of value");
+    return nullptr;
+}
+
+Value* JsonParser::ParseNumber()
+{
+    // strtof reads only a prefix of such a run; copying the whole run keeps it
+    // inside the buffer without changing where it stops.
+    std::size_t length = 0;
+    while (m_position + length < m_size && isNumberCharacter(m_buffer[m_position + length]))
+        ++length;
+    char local[64];
+    char* text = length < sizeof local ? local : static_cast<char*>(MirellFramework::Allocate(length + 1));
+    if (!text)
+        return nullptr;
+    std::memcpy(text, m_buffer + m_position, length);
+    text[length] = '\0';
+    char* end = nullptr;
+    const float value = readFloat(text, &end);
+    m_position += std::size_t(end - text);
+    if (text != local)
+        MirellFramework::Deallocate(text);
+    return mrlNew<Float>(value);
+}
+
+bool JsonParser::ParseString(mrlString& text)
+{
+    mrlVector<char> bytes;
+    while (!AtEnd()) {
+        const char c = m_buffer[m_position];
+        if (c == '"') {
+            ++m_position;
+            text = mrlString(bytes.GetPtr(), bytes.GetSize());
+            return true;
+        }
+        if (c != '\\') {
+            if (c == '\n')
+                ++m_lineCount;
+            bytes.PushBack(c);
+            ++m_position;
+            continue;
+        }
+        if (m_position + 1 >= m_size) {
+            Fail("parse string/escape error");
+            return false;
+        }
+        char escaped = m_buffer[m_position + 1];
+        switch (escaped) {
+        case 'b': escaped = '\b'; break;
+        case 'f': escaped = '\f'; break;
+        case 'n': escaped = '\n'; break;
+        case 'r': escaped = '\r'; break;
+        case 't': escaped = '\t'; break;
+        case 'u':
+            Fail("parse string/unicode escape not supported");
+            return false;
+        default: break; // '"', '/', '\\' and any other character stand for themselves
+        }
+        bytes.PushBack(escaped);
+        m_position += 2;
+    }
+    Fail("parse string/illegal end");
+    return false;
+}
+
+Value* JsonParser::ParseArray()
+{
+    if (++m_depth > largestNesting) {
+        Fail("nesting too deep");
+        return nullptr;
+    }
+    Array* array = mrlNew<Array>();
+    for (;;) {
+        Value* item = ParseValue();
+        if (m_error) {
+            DeleteValue(item);
+            break;
+        }
+        if (item)
+            array->Add(item);
+        const char c = SkipUntil(",]");
+        if (c == '\0') {
+            Fail("illegal end of parseObject");
+            break;
+        }
+        ++m_position;
+        if (c == ']') {
+            --m_depth;
+            return array;
+        }
+    }
+    DeleteValue(array);
+    return nullptr;
+}
+
+Value* JsonParser::ParseMap()
+{
+    if (++m_depth > largestNesting) {
+        Fail("nesting too deep");
+        return nullptr;
+    }
+    Map* map = mrlNew<Map>();
+    for (;;) {
+        char c = SkipUntil("\":}");
+        if (c == '\0') {
+            Fail("key not found");
+            break;
+        }
+        if (c == ':') {
+            Fail("illegal ':' position");
+            break;
+        }
+        ++m_position;
+        if (c == '}') {
+            --m_depth;
+            return map;
+        }
+        mrlString key;
+        if (!ParseString(key))
+            break;
+        c = SkipUntil(":}");
+        if (c == '\0') {
+            Fail("':' not found");
+            break;
+        }
+        if (c == '}') {
+            Fail("illegal '}' position");
+            break;
+        }
+        ++m_position;
+        Value* value = ParseValue();
+        if (m_error) {
+            DeleteValue(value);
+            break;
+        }
+        map->Put(key, value);
+        c = SkipUntil(",}");
+        if (c == '\0') {
+            Fail("illegal end of parseObject");
+            break;
+        }
+        ++m_position;
+        if (c == '}') {
+            --m_depth;
+            return map;
+        }
+    }
+    DeleteValue(map);
+    return nullptr;
+}
+
+} // namespace Pelora::Mirell::Framework::Utils

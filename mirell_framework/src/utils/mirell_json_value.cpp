@@ -1,0 +1,196 @@
+#include "mirell_framework/utils/mirell_json_value.h"
+
+#include "mirell_framework/framework/mirell_new.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace Pelora::Mirell::Framework::Utils {
+namespace {
+
+const mrlVector<mrlString>& emptyKeys()
+{
+    static const mrlVector<mrlString> keys;
+    return keys;
+}
+
+} // namespace
+
+Value* Value::ErrorValue = nullptr;
+Value* Value::NullValue = nullptr;
+Value* Value::TrueValue = nullptr;
+Value* Value::FalseValue = nullptr;
+
+void Value::StaticInitialize()
+{
+    if (ErrorValue)
+        return;
+    ErrorValue = mrlNew<Error>(mrlString(""), true);
+    NullValue = mrlNew<Utils::NullValue>(true);
+    TrueValue = mrlNew<Boolean>(true, true);
+    FalseValue = mrlNew<Boolean>(false, true);
+}
+
+void DeleteValue(Value* value)
+{
+    if (value && !value->IsStatic())
+        mrlDelete(value);
+}
+
+const mrlString& Value::GetString(const mrlString&, const mrlString&)
+{
+    return m_stringBuffer;
+}
+
+const char* Value::GetRawString(const mrlString& defaultValue, const mrlString& indent)
+{
+    return GetString(defaultValue, indent).GetRawString();
+}
+
+Value& Value::operator[](const char*)
+{
+    return *ErrorValue;
+}
+
+Value& Value::operator[](const mrlString&)
+{
+    return *ErrorValue;
+}
+
+Value& Value::operator[](int)
+{
+    return *ErrorValue->SetErrorNotForClientCall("Error:type mismatch");
+}
+
+const mrlVector<mrlString>& Value::GetKeys()
+{
+    return emptyKeys();
+}
+
+Value* Value::SetErrorNotForClientCall(const char*)
+{
+    return ErrorValue;
+}
+
+const mrlString& Float::GetString(const mrlString&, const mrlString&)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", double(m_value));
+    m_stringBuffer = text;
+    return m_stringBuffer;
+}
+
+int Float::ToInt(int)
+{
+    // Floats beyond the int range saturate; NaN counts as 0.
+    if (std::isnan(m_value))
+        return 0;
+    if (m_value >= 2147483648.0f)
+        return std::numeric_limits<int>::max();
+    if (m_value <= -2147483648.0f)
+        return std::numeric_limits<int>::min();
+    return int(m_value);
+}
+
+const mrlString& Boolean::GetString(const mrlString&, const mrlString&)
+{
+    m_stringBuffer = m_flag ? "true" : "false";
+    return m_stringBuffer;
+}
+
+Utils::NullValue::NullValue(bool isStatic) : m_static(isStatic)
+{
+    m_stringBuffer = "NullValue";
+}
+
+Value* Error::SetErrorNotForClientCall(const char* message)
+{
+    m_stringBuffer = message;
+    return this;
+}
+
+Array::~Array()
+{
+    for (Value* item : m_items)
+        DeleteValue(item);
+}
+
+const mrlString& Array::GetString(const mrlString& defaultValue, const mrlString& indent)
+{
+    const mrlString inner = indent + "\t";
+    mrlString text = indent + "[\n";
+    for (Value* item : m_items) {
+        const mrlString& itemText = item ? item->GetString(defaultValue, inner) : Value::NullValue->GetString();
+        text = text + inner + itemText + "\n";
+    }
+    m_stringBuffer = text + indent + "]\n";
+    return m_stringBuffer;
+}
+
+Value& Array::operator[](int index)
+{
+    if (index < 0 || index >= m_items.GetSize())
+        return *ErrorValue->SetErrorNotForClientCall("Error:index out of bounds");
+    Value* item = m_items[index];
+    return item && !item->IsNull() ? *item : *NullValue;
+}
+
+Map::~Map()
+{
+    for (auto& entry : m_entries)
+        DeleteValue(entry.Second);
+    if (m_keys)
+        mrlDelete(m_keys);
+}
+
+const mrlString& Map::GetString(const mrlString& defaultValue, const mrlString& indent)
+{
+    const mrlString inner = indent + "\t";
+    mrlString text = indent + "{\n";
+    for (auto& entry : m_entries) {
+        const mrlString& valueText =
+            entry.Second ? entry.Second->GetString(defaultValue, inner) : Value::NullValue->GetString();
+        text = text + inner + entry.First + " : " + valueText + "\n";
+    }
+    m_stringBuffer = text + indent + "}\n";
+    return m_stringBuffer;
+}
+
+Value& Map::operator[](const char* key)
+{
+    for (auto& entry : m_entries) {
+        if (entry.First == key)
+            return entry.Second && !entry.Second->IsNull() ? *entry.Second : *NullValue;
+    }
+    return *NullValue;
+}
+
+Value& Map::operator[](const mrlString& key)
+{
+    Value* value = m_entries[key]; // a missing key gets an empty entry
+    return value && !value->IsNull() ? *value : *NullValue;
+}
+
+const mrlVector<mrlString>& Map::GetKeys()
+{
+    if (!m_keys) {
+        m_keys = mrlNew<mrlVector<mrlString>>();
+        for (auto& entry : m_entries)
+            m_keys->PushBack(entry.First);
+    }
+    return *m_keys;
+}
+
+void Map::Put(const mrlString& key, Value* value)
+{
+    if (m_entries.IsExist(key)) {
+        Value*& stored = m_entries[key];
+        DeleteValue(stored);
+        stored = value;
+        return;
+    }
+    m_entries[key] = value;
+}
+
+} // namespace Pelora::Mirell::Framework::Utils

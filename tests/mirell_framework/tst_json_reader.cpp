@@ -1,0 +1,188 @@
+// The tolerant JSON reader: what it parses, what it refuses, and the accessors
+// that never fail.
+
+#include "framework_test_support.h"
+#include "mirell_framework/utils/json_parser.h"
+#include "mirell_framework/utils/mirell_json.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+using namespace Pelora::Mirell::Framework;
+using namespace Pelora::Mirell::Framework::Utils;
+
+namespace {
+
+struct JsonDeleter
+{
+    void operator()(MirellJson* json) const { MirellJson::Delete(json); }
+};
+using Json = std::unique_ptr<MirellJson, JsonDeleter>;
+
+Json parse(const std::string& text)
+{
+    return Json(MirellJson::Create(text.data(), text.size()));
+}
+
+// The parser's own error for `text`, or "" when it parses.
+std::string errorOf(const std::string& text)
+{
+    JsonParser parser(text.data(), text.size());
+    DeleteValue(parser.Parse());
+    return parser.GetError() ? parser.GetError() : "";
+}
+
+} // namespace
+
+TEST(JsonReader, ParsesValuesInFileOrder)
+{
+    Json json = parse(R"({"Version": 3, "Name": "mao", "List": [1, -2.5, .5, true, false, null], "Nested": {"A": {}}})");
+    ASSERT_TRUE(json);
+    Value& root = json->GetRoot();
+    EXPECT_TRUE(root.IsMap());
+    EXPECT_EQ(root["Version"].ToInt(), 3);
+    EXPECT_TRUE(root["Name"].Equals("mao"));
+    EXPECT_EQ(root["List"].GetSize(), 6);
+    EXPECT_EQ(root["List"][1].ToFloat(), -2.5f);
+    EXPECT_EQ(root["List"][2].ToFloat(), 0.5f);
+    EXPECT_TRUE(root["List"][3].ToBoolean());
+    EXPECT_TRUE(root["List"][4].IsBool());
+    EXPECT_FALSE(root["List"][4].ToBoolean(true));
+    EXPECT_TRUE(root["List"][5].IsNull());
+    EXPECT_TRUE(root["Nested"]["A"].IsMap());
+    const mrlVector<mrlString>& keys = root.GetKeys();
+    ASSERT_EQ(keys.GetSize(), 4);
+    EXPECT_TRUE(keys[0] == "Version");
+    EXPECT_TRUE(keys[3] == "Nested");
+}
+
+TEST(JsonReader, ToleratesStrayTextAndTrailingCommas)
+{
+    Json json = parse("# HELLO {\"A\": [1, 2,], \"B\": xyz 7,}\ntrailing");
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->GetRoot()["A"].GetSize(), 2);
+    EXPECT_EQ(json->GetRoot()["B"].ToFloat(), 7.0f);
+
+    Json empty = parse(R"({"Only": []})");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->GetRoot()["Only"].IsArray());
+    EXPECT_EQ(empty->GetRoot()["Only"].GetSize(), 0);
+
+    Json repeated = parse(R"({"K": 1, "K": [2]})");
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(repeated->GetRoot().GetSize(), 1);
+    EXPECT_TRUE(repeated->GetRoot()["K"].IsArray());
+}
+
+TEST(JsonReader, KeywordsAreRecognisedByLengthOnly)
+{
+    Json json = parse("[tomato, falsey, nope]");
+    ASSERT_TRUE(json);
+    EXPECT_TRUE(json->GetRoot()[0].ToBoolean()); // any four letters starting with t
+    EXPECT_TRUE(json->GetRoot()[1].IsBool());
+    EXPECT_TRUE(json->GetRoot()[2].IsNull());
+}
+
+TEST(JsonReader, Errors)
+{
+    struct Case
+    {
+        std::string text;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {R"({"A": tru)", "parse true"},
+        {R"({"A": fals)", "parse false"},
+        {R"({"A": nul)", "parse null"},
+        {R"({"A\u0041": 1})", "parse string/unicode escape not supported"},
+        {"{\"A\\", "parse string/escape error"},
+        {R"({"A": "open)", "parse string/illegal end"},
+        {R"({"A": , })", "illegal ',' position"},
+        {R"({"A": )", "illegal end of value"},
+        {R"({:"A": 1})", "illegal ':' position"},
+        {R"({"A" } )", "illegal '}' position"},
+        {R"({"A")", "':' not found"},
+        {R"({"A": 1)", "illegal end of parseObject"},
+        {R"([1, 2)", "illegal end of parseObject"},
+        {"{", "key not found"},
+        {"", "illegal end of value"},
+        {std::string(5000, '['), "nesting too deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(errorOf(c.text), c.error);
+        EXPECT_FALSE(parse(c.text));
+    }
+    EXPECT_EQ(errorOf(R"({"A": "a\"b\\c\/d\n"})"), "");
+}
+
+TEST(JsonReader, ReportsTheLineOfAFailure)
+{
+    FrameworkTest::clearLog();
+    EXPECT_FALSE(parse("{\n\"A\": 1,\n\"B\": tru"));
+    EXPECT_EQ(FrameworkTest::loggedLines(), std::vector<std::string>{"[MRL][I]Json parse error : @line 3\n\n"});
+
+    FrameworkTest::clearLog();
+    EXPECT_FALSE(parse("]")); // no value at all, but no error either
+    EXPECT_TRUE(FrameworkTest::loggedLines().empty());
+}
+
+TEST(JsonReader, AccessorsNeverFail)
+{
+    Json json = parse(R"({"Number": 1.5, "List": [null, 3]})");
+    ASSERT_TRUE(json);
+    Value& root = json->GetRoot();
+    EXPECT_TRUE(root["Missing"].IsNull());
+    EXPECT_EQ(root["Missing"].ToFloat(4.0f), 4.0f);
+    EXPECT_EQ(root["Missing"]["Deeper"][3].ToInt(7), 7);
+    EXPECT_TRUE(root["List"][0].IsNull());
+    EXPECT_EQ(root["List"][0].IsStatic(), true); // the shared null stands for null elements
+
+    Value& below = root["List"][-1];
+    EXPECT_TRUE(below.IsError());
+    EXPECT_TRUE(below.IsString());
+    EXPECT_STREQ(below.GetRawString(), "Error:index out of bounds");
+    EXPECT_TRUE(root["List"][2].IsError());
+
+    Value& mismatch = root["Number"]["Key"];
+    EXPECT_TRUE(mismatch.IsError());
+    EXPECT_EQ(mismatch.ToFloat(2.5f), 2.5f);
+    EXPECT_STREQ(root["Number"][0].GetRawString(), "Error:type mismatch");
+
+    // Asking with an mrlString adds an empty entry but still answers null.
+    EXPECT_TRUE(root[mrlString("Added")].IsNull());
+    EXPECT_EQ(root.GetSize(), 3);
+}
+
+TEST(JsonReader, TextForms)
+{
+    Json json = parse(R"({"A": [1, "x"], "B": true})");
+    ASSERT_TRUE(json);
+    EXPECT_STREQ(json->GetRoot()["A"][0].GetRawString(), "1.000000");
+    EXPECT_STREQ(json->GetRoot().GetRawString(), "{\n\tA : \t[\n\t\t1.000000\n\t\tx\n\t]\n\n\tB : true\n}\n");
+    EXPECT_STREQ(Value::NullValue->GetRawString(), "NullValue");
+}
+
+TEST(JsonReader, NumbersIgnoreTheProgramsLocale)
+{
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    Json json = parse("[0.25]");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    if (!german)
+        GTEST_SKIP() << "no German locale here";
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->GetRoot()[0].ToFloat(), 0.25f);
+}
+
+TEST(JsonReader, ReleasesEverything)
+{
+    const long before = FrameworkTest::liveAllocations();
+    parse(R"({"A": [null, {"B": null, "C": [true, "long text beyond sixty-two bytes of inline storage ....."]}]})");
+    parse(R"({"A": [1, 2, {"B": ]})"); // fails half-way
+    EXPECT_EQ(FrameworkTest::liveAllocations(), before);
+}
