@@ -1,24 +1,26 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs one. Usage:
+# Builds one fuzz target with clang and runs it. Usage:
 #   scripts/fuzz.sh TARGET [libFuzzer options...]     e.g. scripts/fuzz.sh fuzz_moc -max_total_time=1800
-# The kept corpus of the target (tests/**/fuzz/corpus) is the starting point and
-# receives nothing automatically; crashes land in build-fuzz/artifacts/.
+# The target fuzz_<name> starts from its kept corpus, tests/**/fuzz/corpus/<name>,
+# which receives nothing automatically; crashes land in $FUZZ_BUILD_DIR/artifacts/.
+# FUZZ_BUILD_DIR (default build-fuzz) lets several targets build and run at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:?usage: scripts/fuzz.sh TARGET [libFuzzer options...]}
 shift
+build=${FUZZ_BUILD_DIR:-build-fuzz}
 bash scripts/install-deps.sh --fuzz
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVANTOR_BUILD_FUZZERS=ON -DVANTOR_WARNINGS_AS_ERRORS=OFF >/dev/null
-cmake --build build-fuzz --target "$target" make_moc_seeds
+cmake --build "$build" --target "$target"
 
-case "$target" in
-  fuzz_moc) kept=tests/mirell_core/fuzz/corpus ;;
-  *) kept=$(dirname "$(grep -rl "add_executable($target " --include=CMakeLists.txt tests)")/corpus ;;
-esac
-work=build-fuzz/corpus/$target
-mkdir -p "$work" build-fuzz/artifacts
-cp -n "$kept"/* "$work"/ 2>/dev/null || true
-[ "$target" = fuzz_moc ] && build-fuzz/tests/mirell_core/fuzz/make_moc_seeds "$work"
-exec "build-fuzz/$(cd build-fuzz && find . -name "$target" -type f -perm -u+x | head -n 1)" \
-  -artifact_prefix=build-fuzz/artifacts/ -close_fd_mask=1 "$@" "$work"
+kept=$(find tests -type d -path "*/fuzz/corpus/${target#fuzz_}" | head -n 1)
+work=$build/corpus/$target
+mkdir -p "$work" "$build/artifacts"
+[ -n "$kept" ] && cp -n "$kept"/* "$work"/ 2>/dev/null || true
+if [ "$target" = fuzz_moc ]; then
+  cmake --build "$build" --target make_moc_seeds
+  "$build/tests/mirell_core/fuzz/make_moc_seeds" "$work"
+fi
+exec "$(find "$build" -name "$target" -type f -perm -u+x | head -n 1)" \
+  -artifact_prefix="$build/artifacts/" -close_fd_mask=1 "$@" "$work"
