@@ -13,7 +13,9 @@ namespace {
 // Walks the whole tree through the lenient accessors, also past its ends.
 void visit(Value& value, int depth)
 {
-    value.GetRawString();
+    // The text form of a container repeats its whole subtree; leaves are enough.
+    if (!value.IsArray() && !value.IsMap())
+        value.GetRawString();
     value.ToInt();
     value.ToFloat();
     value.ToBoolean();
