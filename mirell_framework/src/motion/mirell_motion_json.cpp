@@ -1,0 +1,238 @@
+#include "mirell_framework/motion/mirell_motion_json.h"
+
+#include "json_reading.h"
+#include "mirell_framework/id/mirell_id_manager.h"
+#include "mirell_framework/motion/mirell_motion_curve_evaluation.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace Pelora::Mirell::Framework {
+namespace {
+
+using Utils::Value;
+using namespace JsonReading;
+
+// A curve's target, or -1 for a Target that names none.
+int targetOf(Value& target)
+{
+    if (target.Equals("Model"))
+        return MirellMotionCurveTarget_Model;
+    if (target.Equals("Parameter"))
+        return MirellMotionCurveTarget_Parameter;
+    if (target.Equals("PartOpacity"))
+        return MirellMotionCurveTarget_PartOpacity;
+    return -1;
+}
+
+void dropCurve(int index, const char* id, const char* reason)
+{
+    MirellFramework::Log(MirellLogLevel_Warning, "[MRL][W]Motion curve %d (%s) is dropped: %s.\n", index, id, reason);
+}
+
+constexpr const char* notFiniteNumbers = "its Segments hold something other than finite numbers";
+
+bool readPoint(Value& segments, int position, MirellMotionPoint& point)
+{
+    return readNumber(segments[position], point.Time) && readNumber(segments[position + 1], point.Value);
+}
+
+// Appends the first point and every segment of a curve's Segments array: a point
+// (time, value), then per segment its type code and its points. Returns why the
+// curve cannot be used, or null; on failure the caller takes back what was added.
+const char* readSegments(Value& segments, MotionData& data, MirellMotionCurve& curve)
+{
+    const int length = segments.IsArray() ? segments.GetSize() : 0;
+    if (length < 2)
+        return "it has no points";
+    MirellMotionPoint first;
+    if (!readPoint(segments, 0, first))
+        return notFiniteNumbers;
+    data.Points.PushBack(first);
+    curve.BaseSegmentIndex = data.Segments.GetSize();
+    for (int position = 2; position < length;) {
+        float code = 0.0f;
+        // Codes are truncated, so anything from just above -1 to just below 4 names a type.
+        if (!readNumber(segments[position], code) || !(code > -1.0f && code < 4.0f))
+            return "a segment type code is not 0, 1, 2 or 3";
+        MirellMotionSegment segment;
+        segment.SegmentType = int(code);
+        segment.Evaluate = GetSegmentEvaluate(segment.SegmentType);
+        segment.BasePointIndex = data.Points.GetSize() - 1;
+        const int pointCount = GetSegmentPointCount(segment.SegmentType);
+        ++position;
+        if (length - position < 2 * pointCount)
+            return "its last segment runs past the end of Segments";
+        for (int k = 0; k < pointCount; ++k, position += 2) {
+            MirellMotionPoint point;
+            if (!readPoint(segments, position, point))
+                return notFiniteNumbers;
+            data.Points.PushBack(point);
+        }
+        data.Segments.PushBack(segment);
+    }
+    curve.SegmentCount = data.Segments.GetSize() - curve.BaseSegmentIndex;
+    return curve.SegmentCount > 0 ? nullptr : "it has a single point and no segment";
+}
+
+// A curve's own fade time, -1 (the motion's fade) when it has none.
+float readCurveFade(Value& value, int curveIndex, const char* key)
+{
+    float seconds = -1.0f;
+    if (readOptionalNumber(value, seconds))
+        return seconds;
+    MirellFramework::Log(MirellLogLevel_Warning,
+                         "[MRL][W]Motion curve %d: %s is not a finite number; the motion's fade is used.\n", curveIndex,
+                         key);
+    return -1.0f;
+}
+
+// Reads the curves in file order. The motion plays its Model curves, then its
+// Parameter curves, then its PartOpacity curves, each run ending at the first
+// curve of another kind; curves out of that order would never play, so they are
+// dropped here.
+void readCurves(Value& curves, MotionData& data)
+{
+    const int count = arraySize(curves, "Motion Curves");
+    data.Curves.Reserve(count);
+    MirellIdManager* ids = MirellFramework::GetIdManager();
+    int lastTarget = MirellMotionCurveTarget_Model;
+    for (int i = 0; i < count; ++i) {
+        Value& item = curves[i];
+        if (!isText(item["Id"])) {
+            dropCurve(i, "", "it has no text Id");
+            continue;
+        }
+        const char* id = item["Id"].GetRawString();
+        const int target = targetOf(item["Target"]);
+        if (target < 0) {
+            dropCurve(i, id, "its Target is not Model, Parameter or PartOpacity");
+            continue;
+        }
+        if (target < lastTarget) {
+            MirellFramework::Log(MirellLogLevel_Warning,
+                                 "[MRL][W]Motion curves %d to %d are dropped: Model curves must come first, then "
+                                 "Parameter curves, then PartOpacity curves.\n",
+                                 i, count - 1);
+            break;
+        }
+        if (data.Curves.GetSize() == std::numeric_limits<std::int16_t>::max()) {
+            MirellFramework::Log(MirellLogLevel_Warning,
+                                 "[MRL][W]Motion curves %d to %d are dropped: a motion holds at most %d curves.\n", i,
+                                 count - 1, int(std::numeric_limits<std::int16_t>::max()));
+            break;
+        }
+        MirellMotionCurve curve;
+        const int segmentsBefore = data.Segments.GetSize();
+        const int pointsBefore = data.Points.GetSize();
+        if (const char* problem = readSegments(item["Segments"], data, curve)) {
+            data.Segments.Resize(segmentsBefore);
+            data.Points.Resize(pointsBefore);
+            dropCurve(i, id, problem);
+            continue;
+        }
+        curve.Type = target;
+        curve.Id = ids->GetId(id);
+        curve.FadeInTime = readCurveFade(item["FadeInTime"], i, "FadeInTime");
+        curve.FadeOutTime = readCurveFade(item["FadeOutTime"], i, "FadeOutTime");
+        data.Curves.PushBack(curve);
+        lastTarget = target;
+    }
+    data.CurveCount = std::int16_t(data.Curves.GetSize());
+}
+
+void readEvents(Value& userData, MotionData& data)
+{
+    const int count = arraySize(userData, "Motion UserData");
+    data.Events.Reserve(count);
+    for (int i = 0; i < count; ++i) {
+        Value& item = userData[i];
+        MirellMotionEvent event;
+        if (!readNumber(item["Time"], event.FireTime) || !isText(item["Value"])) {
+            MirellFramework::Log(MirellLogLevel_Warning,
+                                 "[MRL][W]Motion user data %d is dropped: it needs a finite Time and a text Value.\n",
+                                 i);
+            continue;
+        }
+        event.Value = item["Value"].GetRawString();
+        data.Events.PushBack(event);
+    }
+    data.EventCount = data.Events.GetSize();
+}
+
+// The time of the latest key: the duration of a motion whose Meta has none.
+float lastKeyTime(const MotionData& data)
+{
+    float latest = 0.0f;
+    for (const MirellMotionPoint& point : data.Points) {
+        if (point.Time > latest)
+            latest = point.Time;
+    }
+    return latest;
+}
+
+// A fade time of Meta: absent or negative means 1 second.
+float readMotionFade(Value& value, const char* key)
+{
+    float seconds = -1.0f;
+    if (!readOptionalNumber(value, seconds))
+        MirellFramework::Log(MirellLogLevel_Warning,
+                             "[MRL][W]Motion Meta.%s is not a finite number; 1 second is used.\n", key);
+    return seconds < 0.0f ? 1.0f : seconds;
+}
+
+// Meta's counts only describe the data; a count below what the file holds is
+// reported, and the file's data is read in full all the same.
+void checkMetaCounts(Value& meta, const MotionData& data)
+{
+    const char* const keys[] = {"CurveCount", "TotalSegmentCount", "TotalPointCount", "UserDataCount"};
+    const int held[] = {data.Curves.GetSize(), data.Segments.GetSize(), data.Points.GetSize(), data.Events.GetSize()};
+    float claimed[4];
+    bool shortfall = false;
+    for (int i = 0; i < 4; ++i) {
+        claimed[i] = float(held[i]); // an absent or unusable count claims nothing
+        readOptionalNumber(meta[keys[i]], claimed[i]);
+        shortfall = shortfall || claimed[i] < float(held[i]);
+    }
+    if (shortfall)
+        MirellFramework::Log(MirellLogLevel_Warning,
+                             "[MRL][W]Motion Meta counts are below the file's data (Meta/file: curves %g/%d, segments "
+                             "%g/%d, points %g/%d, user data %g/%d); all of the data is read.\n",
+                             double(claimed[0]), held[0], double(claimed[1]), held[1], double(claimed[2]), held[2],
+                             double(claimed[3]), held[3]);
+}
+
+void readMeta(Value& meta, MotionData& data, MirellMotionJson::Fades& fades)
+{
+    if (!readNumber(meta["Duration"], data.Duration) || data.Duration < 0.0f) {
+        data.Duration = lastKeyTime(data);
+        MirellFramework::Log(MirellLogLevel_Warning,
+                             "[MRL][W]Motion Meta.Duration is missing or not a number of seconds; the time of the "
+                             "last key, %g s, is used.\n",
+                             double(data.Duration));
+    }
+    data.Loop = meta["Loop"].ToBoolean(false);
+    data.Fps = 30.0f;
+    if (!readOptionalNumber(meta["Fps"], data.Fps))
+        MirellFramework::Log(MirellLogLevel_Warning, "[MRL][W]Motion Meta.Fps is not a finite number; 30 is used.\n");
+    fades.FadeInSeconds = readMotionFade(meta["FadeInTime"], "FadeInTime");
+    fades.FadeOutSeconds = readMotionFade(meta["FadeOutTime"], "FadeOutTime");
+    checkMetaCounts(meta, data);
+}
+
+} // namespace
+
+bool MirellMotionJson::Read(const char* buffer, std::size_t size, MotionData& data, Fades& fades)
+{
+    Utils::MirellJson* json = openObject(buffer, size, "motion");
+    if (!json)
+        return false;
+    Value& root = json->GetRoot();
+    readCurves(root["Curves"], data);
+    readEvents(root["UserData"], data);
+    readMeta(root["Meta"], data, fades);
+    Utils::MirellJson::Delete(json);
+    return true;
+}
+
+} // namespace Pelora::Mirell::Framework
