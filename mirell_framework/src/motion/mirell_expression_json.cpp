@@ -1,6 +1,6 @@
 #include "mirell_framework/motion/mirell_expression_json.h"
 
-#include "json_reading.h"
+#include "utils/json_file_reading.h"
 #include "mirell_framework/id/mirell_id_manager.h"
 
 namespace Pelora::Mirell::Framework {

@@ -1,6 +1,6 @@
 #include "mirell_framework/motion/mirell_motion_json.h"
 
-#include "json_reading.h"
+#include "utils/json_file_reading.h"
 #include "mirell_framework/id/mirell_id_manager.h"
 #include "mirell_framework/motion/mirell_motion_curve_evaluation.h"
 

@@ -7,6 +7,7 @@
 #include "physics_file_reader.h"
 #include "physics_math.h"
 #include "physics_strand.h"
+#include "utils/json_file_reading.h"
 
 #include <cmath>
 
@@ -104,17 +105,9 @@ bool isFinite(MirellVector2 v)
 
 MirellPhysics* MirellPhysics::Create(const char* buffer, std::size_t size)
 {
-    Utils::MirellJson* json = buffer ? Utils::MirellJson::Create(buffer, size) : nullptr;
-    if (!json) {
-        MirellFramework::Log(MirellLogLevel_Warning, "[MRL][W]Failed to read the physics file: it is not JSON.\n");
+    Utils::MirellJson* json = JsonReading::openObject(buffer, size, "physics");
+    if (!json)
         return nullptr;
-    }
-    if (!json->GetRoot().IsMap()) {
-        Utils::MirellJson::Delete(json);
-        MirellFramework::Log(MirellLogLevel_Warning,
-                             "[MRL][W]Failed to read the physics file: its root is not a JSON object.\n");
-        return nullptr;
-    }
     PhysicsRig* rig = readPhysicsRig(json->GetRoot());
     Utils::MirellJson::Delete(json);
     if (!rig)

@@ -1,6 +1,6 @@
 #include "mirell_framework/pose/mirell_cdi_json.h"
 
-#include "json_object_file.h"
+#include "utils/json_file_reading.h"
 #include "mirell_framework/framework/mirell_new.h"
 #include "mirell_framework/utils/mirell_json.h"
 
@@ -24,7 +24,7 @@ int CountOf(Value& list)
 const char* EntryText(Value& root, const char* listKey, int index, const char* key)
 {
     Value& text = root[listKey][index][key];
-    return JsonFiles::IsText(text) ? text.GetRawString() : "";
+    return JsonReading::isText(text) ? text.GetRawString() : "";
 }
 
 // One warning for a list that is not an array and for each entry without its texts.
@@ -39,7 +39,7 @@ void ReportUnusableEntries(Value& root, const char* listKey)
         return;
     }
     for (int i = 0; i < list.GetSize(); ++i) {
-        if (!JsonFiles::IsText(list[i][IdKey]) || !JsonFiles::IsText(list[i][NameKey])) {
+        if (!JsonReading::isText(list[i][IdKey]) || !JsonReading::isText(list[i][NameKey])) {
             MirellFramework::Log(MirellLogLevel_Warning,
                                  "[MRL][W]Display information: entry %d of %s has no Id or no Name text.\n", i,
                                  listKey);
@@ -51,7 +51,7 @@ void ReportUnusableEntries(Value& root, const char* listKey)
 
 MirellCdiJson* MirellCdiJson::Create(const char* buffer, std::size_t size)
 {
-    Utils::MirellJson* json = JsonFiles::ParseObjectFile(buffer, size, "display information file");
+    Utils::MirellJson* json = JsonReading::openObject(buffer, size, "display information");
     if (!json)
         return nullptr;
     ReportUnusableEntries(json->GetRoot(), ParametersKey);

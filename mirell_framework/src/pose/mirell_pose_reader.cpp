@@ -1,6 +1,6 @@
 // Reading of the pose file into a MirellPose.
 
-#include "json_object_file.h"
+#include "utils/json_file_reading.h"
 #include "mirell_framework/framework/mirell_new.h"
 #include "mirell_framework/id/mirell_id_manager.h"
 #include "mirell_framework/pose/mirell_pose.h"
@@ -46,7 +46,7 @@ void ReadLinks(Value& links, int group, int member, mrlVector<MirellPose::PartDa
     }
     for (int i = 0; i < links.GetSize(); ++i) {
         Value& link = links[i];
-        if (!JsonFiles::IsText(link)) {
+        if (!JsonReading::isText(link)) {
             MirellFramework::Log(MirellLogLevel_Warning,
                                  "[MRL][W]Pose file: link %d of member %d of group %d is not an id; it is dropped.\n",
                                  i, member, group);
@@ -62,7 +62,7 @@ void ReadLinks(Value& links, int group, int member, mrlVector<MirellPose::PartDa
 bool ReadMember(Value& member, int group, int index, MirellPose::PartData& part)
 {
     Value& id = member[IdKey];
-    if (!JsonFiles::IsText(id)) {
+    if (!JsonReading::isText(id)) {
         MirellFramework::Log(MirellLogLevel_Warning,
                              "[MRL][W]Pose file: member %d of group %d has no Id; it is dropped.\n", index, group);
         return false;
@@ -76,7 +76,7 @@ bool ReadMember(Value& member, int group, int index, MirellPose::PartData& part)
 
 MirellPose* MirellPose::Create(const char* buffer, std::size_t size)
 {
-    Utils::MirellJson* json = JsonFiles::ParseObjectFile(buffer, size, "pose file");
+    Utils::MirellJson* json = JsonReading::openObject(buffer, size, "pose");
     if (!json)
         return nullptr;
     MirellPose* pose = mrlNew<MirellPose>();

@@ -39,12 +39,12 @@ TEST(PhysicsFile, RefusesWhatIsNotAJsonObject)
         const char* warning;
     } cases[] = {
         {"truncated", R"({"Meta": {"PhysicsSettingCount": 1}, "PhysicsSettings": [{"Input": )",
-         "[MRL][W]Failed to read the physics file: it is not JSON.\n"},
-        {"empty", "", "[MRL][W]Failed to read the physics file: it is not JSON.\n"},
-        {"blank", " \n\t", "[MRL][W]Failed to read the physics file: it is not JSON.\n"},
-        {"array root", "[{\"Meta\": {}}]", "[MRL][W]Failed to read the physics file: its root is not a JSON object.\n"},
-        {"number root", "12", "[MRL][W]Failed to read the physics file: its root is not a JSON object.\n"},
-        {"string root", "\"physics\"", "[MRL][W]Failed to read the physics file: its root is not a JSON object.\n"},
+         "[MRL][W]Failed to read the physics file: it is not valid JSON.\n"},
+        {"empty", "", "[MRL][W]Failed to read the physics file: it is not valid JSON.\n"},
+        {"blank", " \n\t", "[MRL][W]Failed to read the physics file: it is not valid JSON.\n"},
+        {"array root", "[{\"Meta\": {}}]", "[MRL][W]Failed to read the physics file: its top level is not an object.\n"},
+        {"number root", "12", "[MRL][W]Failed to read the physics file: its top level is not an object.\n"},
+        {"string root", "\"physics\"", "[MRL][W]Failed to read the physics file: its top level is not an object.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

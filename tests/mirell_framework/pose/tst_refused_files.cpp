@@ -57,10 +57,10 @@ TEST(RefusedFiles, FilesThatAreNotJsonObjects)
         {"only spaces", "  \n ", "it is not valid JSON"},
         {"truncated", R"({"Groups": [[{"Id": "A"})", "it is not valid JSON"},
         {"bad escape", R"({"Parts": [{"Id": "\u0041"}]})", "it is not valid JSON"},
-        {"root array", R"([{"Id": "A"}])", "its root is not an object"},
-        {"root text", R"("Groups")", "its root is not an object"},
-        {"root number", "12", "its root is not an object"},
-        {"root null", "null", "its root is not an object"},
+        {"root array", R"([{"Id": "A"}])", "its top level is not an object"},
+        {"root text", R"("Groups")", "its top level is not an object"},
+        {"root number", "12", "its top level is not an object"},
+        {"root null", "null", "its top level is not an object"},
     };
     for (const Reader& reader : readers()) {
         for (const Case& c : cases) {

@@ -1,4 +1,6 @@
-#include "json_reading.h"
+#include "utils/json_file_reading.h"
+
+#include "mirell_framework/framework/mirell_framework.h"
 
 #include <cmath>
 
@@ -6,7 +8,7 @@ namespace Pelora::Mirell::Framework::JsonReading {
 
 Utils::MirellJson* openObject(const char* buffer, std::size_t size, const char* fileKind)
 {
-    Utils::MirellJson* json = Utils::MirellJson::Create(buffer, size);
+    Utils::MirellJson* json = buffer ? Utils::MirellJson::Create(buffer, size) : nullptr;
     if (!json) {
         MirellFramework::Log(MirellLogLevel_Warning, "[MRL][W]Failed to read the %s file: it is not valid JSON.\n",
                              fileKind);

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the motion and expression readers share: opening a file whose top level
+// What the readers of the animation files share: opening a file whose top level
 // must be an object, and telling absent values from unusable ones.
 
 #include "mirell_framework/utils/mirell_json.h"
@@ -10,7 +10,7 @@
 namespace Pelora::Mirell::Framework::JsonReading {
 
 // The parsed file, or null after one warning that names `fileKind` ("motion")
-// when the buffer does not parse or its top level is not an object.
+// when the buffer is missing, does not parse or its top level is not an object.
 Utils::MirellJson* openObject(const char* buffer, std::size_t size, const char* fileKind);
 
 // A missing key, an explicit null, or a key looked up in something that is not
