@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <mirell_framework/framework/mirell_framework.h>
+#include <mirell_framework/framework/mirell_system_allocator.h>
 #include <mirell_framework/model/mirell_model.h>
 #include <mirell_framework/model/mirell_moc.h>
 #include <mirell_framework/motion/mirell_expression_motion.h>
@@ -18,7 +19,6 @@
 #include <model_generator/model_generator.h>
 #include <moc3_writer/moc3_writer.h>
 
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,21 +28,9 @@ namespace {
 
 using namespace Pelora::Mirell::Framework;
 
-class SystemAllocator : public IMirellAllocator
-{
-public:
-    void* Allocate(std::size_t size) override { return std::malloc(size); }
-    void Deallocate(void* memory) override { std::free(memory); }
-    void* AllocateAligned(std::size_t size, std::size_t alignment) override
-    {
-        return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-    }
-    void DeallocateAligned(void* memory) override { std::free(memory); }
-};
-
 void startFramework()
 {
-    static SystemAllocator allocator;
+    static MirellSystemAllocator allocator;
     if (!MirellFramework::IsInitialized()) {
         MirellFramework::StartUp(&allocator, nullptr);
         MirellFramework::Initialize();

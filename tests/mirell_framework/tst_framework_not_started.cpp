@@ -1,6 +1,7 @@
 // A framework started without an allocator, in a program of its own.
 
 #include "mirell_framework/framework/mirell_framework.h"
+#include "mirell_framework/framework/mirell_system_allocator.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +20,6 @@ void record(const char* line)
     g_lines.emplace_back(line);
 }
 
-class MallocAllocator : public IMirellAllocator
-{
-public:
-    void* Allocate(std::size_t size) override { return std::malloc(size); }
-    void Deallocate(void* memory) override { std::free(memory); }
-    void* AllocateAligned(std::size_t size, std::size_t alignment) override
-    {
-        return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-    }
-    void DeallocateAligned(void* memory) override { std::free(memory); }
-};
-
 } // namespace
 
 TEST(FrameworkNotStarted, NeedsAnAllocator)
@@ -46,7 +35,7 @@ TEST(FrameworkNotStarted, NeedsAnAllocator)
     EXPECT_EQ(g_lines, (std::vector<std::string>{"[MRL][W]MirellFramework::StartUp() failed, need allocator instance.\n",
                                                  "[MRL][W]MirellFramework is not started.\n"}));
 
-    static MallocAllocator allocator;
+    static MirellSystemAllocator allocator;
     EXPECT_TRUE(MirellFramework::StartUp(&allocator, nullptr));
     MirellFramework::Initialize();
     EXPECT_TRUE(MirellFramework::IsInitialized());
