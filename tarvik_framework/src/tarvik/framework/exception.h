@@ -1,0 +1,31 @@
+#pragma once
+
+// The framework exception: every failure of the model framework is thrown as one.
+// Making it writes a banner, the what text and the hint to standard output; throws
+// carry the function, file and line (Boost.Exception), so the object that travels
+// is boost::wrapexcept<Exception>, caught as std::exception.
+
+#include <boost/exception/exception.hpp>
+#include <boost/throw_exception.hpp>
+
+#include <exception>
+#include <string>
+
+namespace Pelora::Tarvik::Framework {
+
+class Exception : public virtual boost::exception, public virtual std::exception
+{
+public:
+    // The hint is written, not kept.
+    Exception(const std::string& what, const std::string& hint);
+
+    const char* what() const noexcept override { return m_what.c_str(); }
+
+private:
+    std::string m_what;
+};
+
+} // namespace Pelora::Tarvik::Framework
+
+// Throws the framework exception with the throwing place attached.
+#define TARVIK_THROW(what, hint) BOOST_THROW_EXCEPTION(::Pelora::Tarvik::Framework::Exception((what), (hint)))

@@ -1,0 +1,77 @@
+#pragma once
+
+// The record read from a model settings file (*.model3.json): the moc, textures,
+// physics, pose, display information, motions, expressions and hit areas, every
+// file name as written in the file, relative to the settings file's folder.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Pelora::Mirell::Framework::Ex::Stage2 {
+class ModelSetting;
+}
+
+namespace Pelora::Tarvik::Framework::Setting {
+
+struct MotionEntry
+{
+    int id = 0;
+    std::string file;
+    std::string group;
+    std::string sound;
+    float fadeIn = -1.0f;  // seconds; -1 when the file has none
+    float fadeOut = -1.0f; // seconds; -1 when the file has none
+};
+
+struct ExpressionEntry
+{
+    int id = 0;
+    std::string name;
+    std::string file;
+    std::string dir;
+    int index = 0; // position in the file's Expressions array
+};
+
+struct HitAreaEntry
+{
+    std::string name;
+    std::string id;
+    std::string dir;
+    int index = 0; // position in the file's HitAreas array
+};
+
+// Motion and expression ids come from two process-wide counters starting at 0;
+// ids are never reused.
+int nextMotionId();
+int nextExpressionId();
+
+class Model
+{
+public:
+    // A new record from the settings file at `path` with the text `json`; throws the
+    // framework exception "Invalid JSON!" when the text is not usable settings.
+    static Model* loadFromModel3Json(const std::filesystem::path& path, const std::string& json);
+
+    // Fills the record from valid settings; throws "Invalid JSON!" otherwise.
+    Model(std::string dir, std::string fileName, Mirell::Framework::Ex::Stage2::ModelSetting& setting);
+    // An empty record; starts the framework first (see autoSetup).
+    Model(std::string dir, std::string fileName);
+
+    // The motion entry with `id`, or -1.
+    int motionIndexOf(int id) const;
+
+    std::string dir; // the settings file's folder, ending with a separator
+    std::string fileName;
+    std::string moc;
+    std::vector<std::string> textures;
+    std::string pose;
+    std::string physics;
+    std::string userData;
+    std::string displayInfo;
+    std::vector<MotionEntry> motions;
+    std::vector<ExpressionEntry> expressions;
+    std::vector<HitAreaEntry> hitAreas;
+};
+
+} // namespace Pelora::Tarvik::Framework::Setting
