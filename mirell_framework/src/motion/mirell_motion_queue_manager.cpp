@@ -16,8 +16,10 @@ MirellMotionQueueEntryHandle MirellMotionQueueManager::StartMotion(AMirellMotion
 {
     if (!motion)
         return InvalidMotionQueueEntryHandle;
-    for (MirellMotionQueueEntry* entry : m_motions)
-        entry->StartFadeOut(entry->GetMotion()->GetFadeOutTime(), userTimeSeconds);
+    for (MirellMotionQueueEntry* entry : m_motions) {
+        if (entry->GetMotion())
+            entry->StartFadeOut(entry->GetMotion()->GetFadeOutTime(), userTimeSeconds);
+    }
     MirellMotionQueueEntry* entry = mrlNew<MirellMotionQueueEntry>(motion, autoDelete);
     if (!entry)
         return InvalidMotionQueueEntryHandle;
@@ -32,6 +34,10 @@ bool MirellMotionQueueManager::DoUpdateMotion(MirellModel* model, float userTime
     for (int i = 0; i < m_motions.GetSize();) {
         MirellMotionQueueEntry* entry = m_motions[i];
         AMirellMotion* motion = entry->GetMotion();
+        if (!motion) {
+            RemoveEntry(i);
+            continue;
+        }
         motion->UpdateParameters(model, entry, userTimeSeconds);
         updated = true;
 
@@ -42,8 +48,7 @@ bool MirellMotionQueueManager::DoUpdateMotion(MirellModel* model, float userTime
         entry->SetLastCheckEventTime(userTimeSeconds);
 
         if (entry->IsFinished()) {
-            mrlDelete(entry);
-            m_motions.Remove(i);
+            RemoveEntry(i);
         } else {
             ++i;
         }
@@ -51,13 +56,24 @@ bool MirellMotionQueueManager::DoUpdateMotion(MirellModel* model, float userTime
     return updated;
 }
 
-bool MirellMotionQueueManager::IsFinished() const
+bool MirellMotionQueueManager::IsFinished()
 {
-    for (const MirellMotionQueueEntry* entry : m_motions) {
-        if (!entry->IsFinished())
+    for (int i = 0; i < m_motions.GetSize();) {
+        if (!m_motions[i]->GetMotion()) {
+            RemoveEntry(i);
+            continue;
+        }
+        if (!m_motions[i]->IsFinished())
             return false;
+        ++i;
     }
     return true;
+}
+
+void MirellMotionQueueManager::RemoveEntry(int index)
+{
+    mrlDelete(m_motions[index]);
+    m_motions.Remove(index);
 }
 
 MirellMotionQueueEntry* MirellMotionQueueManager::GetMotionQueueEntry(MirellMotionQueueEntryHandle handle) const

@@ -215,3 +215,17 @@ TEST(MotionQueue, PrioritiesAreReservedStartedAndReleased)
     manager.SetReservePriority(0);
     EXPECT_TRUE(manager.ReserveMotion(1));
 }
+
+// An owner about to delete a playing motion detaches it from its entry; the
+// manager then drops the entry instead of playing a deleted motion.
+TEST_F(MotionQueueCrossFade, DetachedMotionsAreDropped)
+{
+    const MirellMotionQueueEntryHandle handleB = manager.StartMotion(b.get(), false, 0.0f);
+    manager.GetMotionQueueEntry(handleB)->SetMotion(nullptr);
+    EXPECT_TRUE(manager.UpdateMotion(model.get(), 0.1f)); // A still plays
+    EXPECT_EQ(manager.GetMotionQueueEntry(handleB), nullptr);
+
+    manager.GetMotionQueueEntry(handleA)->SetMotion(nullptr);
+    EXPECT_TRUE(manager.IsFinished());
+    EXPECT_EQ(manager.GetMotionQueueEntry(handleA), nullptr);
+}

@@ -25,6 +25,9 @@ public:
     bool IsAutoDelete() const { return m_autoDelete; }
     void SetAutoDelete(bool autoDelete) { m_autoDelete = autoDelete; }
     AMirellMotion* GetMotion() const { return m_motion; }
+    // An owner that deletes a motion while it plays detaches it first; the manager
+    // then drops the entry on its next update.
+    void SetMotion(AMirellMotion* motion) { m_motion = motion; }
 
     bool IsAvailable() const { return m_available; }
     void SetAvailable(bool available) { m_available = available; }

@@ -25,16 +25,16 @@ public:
     // Deletes every entry, and with it every motion started with auto-delete.
     virtual ~MirellMotionQueueManager();
 
-    // Updates every entry at `userTimeSeconds` and deletes those that finished;
-    // true when any entry was updated.
+    // Updates every entry at `userTimeSeconds` and deletes those that finished or
+    // whose motion was detached; true when any entry was updated.
     virtual bool DoUpdateMotion(MirellModel* model, float userTimeSeconds);
 
     // Fades out every playing entry from `userTimeSeconds` on and queues `motion`,
     // which starts at its first update. InvalidMotionQueueEntryHandle for a null motion.
     MirellMotionQueueEntryHandle StartMotion(AMirellMotion* motion, bool autoDelete, float userTimeSeconds);
 
-    // True when no entry is still playing.
-    bool IsFinished() const;
+    // True when no entry is still playing; drops entries whose motion was detached.
+    bool IsFinished();
 
     // The entry of a playback, or null once it has been deleted.
     MirellMotionQueueEntry* GetMotionQueueEntry(MirellMotionQueueEntryHandle handle) const;
@@ -48,6 +48,8 @@ protected:
     float m_userTimeSeconds = 0.0f;
 
 private:
+    void RemoveEntry(int index);
+
     mrlVector<MirellMotionQueueEntry*> m_motions;
     MirellMotionEventFunction m_eventCallback = nullptr;
     void* m_eventCustomData = nullptr;
