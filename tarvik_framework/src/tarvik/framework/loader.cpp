@@ -1,0 +1,180 @@
+#include "tarvik/framework/loader.h"
+
+#include "tarvik/framework/exception.h"
+#include "tarvik/setting/setting_model.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace Pelora::Tarvik::Framework {
+namespace {
+
+template <typename List>
+void checkIndex(int index, const List& list)
+{
+    if (index < 0 || std::size_t(index) >= list.size())
+        throw std::out_of_range("invalid vector subscript");
+}
+
+} // namespace
+
+std::string readWholeFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return {};
+    std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return file.bad() ? std::string() : content;
+}
+
+Loader::Loader(std::filesystem::path modelJsonPath) : m_modelJsonPath(std::move(modelJsonPath)) {}
+
+std::string Loader::fileName()
+{
+    return m_modelJsonPath.filename().string();
+}
+
+std::string Loader::pathString()
+{
+    return path();
+}
+
+std::string Loader::path()
+{
+    return m_modelJsonPath.string();
+}
+
+std::string Loader::readModelJson()
+{
+    if (!std::filesystem::exists(m_modelJsonPath))
+        TARVIK_THROW("File not exist! path" + path(), "");
+    return readWholeFile(m_modelJsonPath);
+}
+
+std::string Loader::readMoc()
+{
+    checkSetting();
+    const std::filesystem::path moc = fullPath(m_setting->moc);
+    checkPath(moc);
+    return readWholeFile(moc);
+}
+
+std::string Loader::readTexture(int index)
+{
+    checkSetting();
+    checkIndex(index, m_setting->textures);
+    return readWholeFile(fullPath(m_setting->textures[std::size_t(index)]));
+}
+
+std::vector<std::filesystem::path> Loader::texturePaths()
+{
+    checkSetting();
+    std::vector<std::filesystem::path> paths;
+    for (const std::string& texture : m_setting->textures)
+        paths.push_back(fullPath(texture));
+    return paths;
+}
+
+int Loader::textureCount()
+{
+    checkSetting();
+    return int(m_setting->textures.size());
+}
+
+std::string Loader::readOptional(const std::string& fileName)
+{
+    return fileName.empty() ? std::string() : readWholeFile(fullPath(fileName));
+}
+
+std::string Loader::readPhysics()
+{
+    checkSetting();
+    return readOptional(m_setting->physics);
+}
+
+std::string Loader::readPose()
+{
+    checkSetting();
+    return readOptional(m_setting->pose);
+}
+
+std::string Loader::readDisplayInfo()
+{
+    checkSetting();
+    return readOptional(m_setting->displayInfo);
+}
+
+std::string Loader::readMotion(int index)
+{
+    checkSetting();
+    checkIndex(index, m_setting->motions);
+    const std::filesystem::path motion = fullPath(m_setting->motions[std::size_t(index)].file);
+    checkPath(motion);
+    return readWholeFile(motion);
+}
+
+int Loader::motionCount()
+{
+    checkSetting();
+    return int(m_setting->motions.size());
+}
+
+std::string Loader::readExpression(int index)
+{
+    checkSetting();
+    checkIndex(index, m_setting->expressions);
+    const std::filesystem::path expression = fullPath(m_setting->expressions[std::size_t(index)].file);
+    if (!std::filesystem::exists(expression))
+        TARVIK_THROW("File not exists! path:" + expression.string(), "");
+    return readWholeFile(expression);
+}
+
+int Loader::expressionCount()
+{
+    checkSetting();
+    return int(m_setting->expressions.size());
+}
+
+std::string Loader::readMotionSound(int index)
+{
+    checkSetting();
+    checkIndex(index, m_setting->motions);
+    return readWholeFile(fullPath(m_setting->motions[std::size_t(index)].sound));
+}
+
+int Loader::soundCount()
+{
+    checkSetting();
+    int count = 0;
+    for (const Setting::MotionEntry& motion : m_setting->motions)
+        count += !motion.sound.empty();
+    return count;
+}
+
+void Loader::setSetting(std::shared_ptr<Setting::Model> setting)
+{
+    m_setting = std::move(setting);
+}
+
+void Loader::checkSetting()
+{
+    if (!m_setting)
+        TARVIK_THROW("No Setting", "");
+}
+
+bool Loader::checkPath(const std::filesystem::path& path)
+{
+    if (path.empty())
+        TARVIK_THROW("Path is empty!", "");
+    if (!std::filesystem::exists(path))
+        TARVIK_THROW("File not exist! path:" + path.string(), "");
+    return true;
+}
+
+std::filesystem::path Loader::fullPath(const std::string& fileName) const
+{
+    return std::filesystem::path(m_setting->dir + fileName);
+}
+
+} // namespace Pelora::Tarvik::Framework

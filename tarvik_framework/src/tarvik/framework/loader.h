@@ -1,0 +1,83 @@
+#pragma once
+
+// A model's only access to files: the settings file by its path, and every other
+// file by the name the settings record gives it, joined to the record's folder.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Pelora::Tarvik::Framework {
+
+namespace Setting {
+class Model;
+}
+
+class AbstractLoader
+{
+public:
+    virtual std::string fileName() = 0;
+    virtual std::string pathString() = 0;
+    virtual std::string path() = 0;
+    virtual std::string readModelJson() = 0;
+    virtual std::string readMoc() = 0;
+    virtual std::string readTexture(int index) = 0;
+    virtual std::vector<std::filesystem::path> texturePaths() = 0;
+    virtual int textureCount() = 0;
+    virtual std::string readPhysics() = 0;
+    virtual std::string readPose() = 0;
+    virtual std::string readDisplayInfo() = 0;
+    virtual std::string readMotion(int index) = 0;
+    virtual int motionCount() = 0;
+    virtual std::string readExpression(int index) = 0;
+    virtual int expressionCount() = 0;
+    virtual std::string readMotionSound(int index) = 0;
+    virtual int soundCount() = 0;
+    virtual void setSetting(std::shared_ptr<Setting::Model> setting) = 0;
+    virtual ~AbstractLoader() = default;
+};
+
+// Reads from the file system. Full paths are the record's folder (which ends with
+// a separator) followed by the file name, byte for byte, nothing normalised.
+class Loader : public AbstractLoader
+{
+public:
+    explicit Loader(std::filesystem::path modelJsonPath);
+
+    std::string fileName() override;
+    std::string pathString() override;
+    std::string path() override;
+    std::string readModelJson() override;
+    std::string readMoc() override;
+    std::string readTexture(int index) override;
+    std::vector<std::filesystem::path> texturePaths() override;
+    int textureCount() override;
+    std::string readPhysics() override;
+    std::string readPose() override;
+    std::string readDisplayInfo() override;
+    std::string readMotion(int index) override;
+    int motionCount() override;
+    std::string readExpression(int index) override;
+    int expressionCount() override;
+    std::string readMotionSound(int index) override;
+    int soundCount() override;
+    void setSetting(std::shared_ptr<Setting::Model> setting) override;
+
+    // Throws "No Setting" while no record is set.
+    void checkSetting();
+    // Throws "Path is empty!" or "File not exist! path:" + path; true otherwise.
+    bool checkPath(const std::filesystem::path& path);
+
+private:
+    std::filesystem::path fullPath(const std::string& fileName) const;
+    std::string readOptional(const std::string& fileName);
+
+    std::filesystem::path m_modelJsonPath;
+    std::shared_ptr<Setting::Model> m_setting;
+};
+
+// The whole content of a file, or "" when it cannot be opened or read.
+std::string readWholeFile(const std::filesystem::path& path);
+
+} // namespace Pelora::Tarvik::Framework

@@ -1,0 +1,30 @@
+#pragma once
+
+// A moc file revived just to learn its version (and instantiated once, as a check).
+
+#include <mirell_core/mirell_core.h>
+
+#include <utility>
+
+namespace Pelora::Tarvik::Framework {
+
+class SimpleModel
+{
+public:
+    // Throws the framework exception when the bytes are no usable moc.
+    explicit SimpleModel(std::pair<const char*, int> data);
+    ~SimpleModel();
+    SimpleModel(const SimpleModel&) = delete;
+    SimpleModel& operator=(const SimpleModel&) = delete;
+
+    Mirell::Core::mrlMoc* moc() const { return m_moc; }
+    Mirell::Core::mrlModel* model() const { return m_model; }
+    int mocVersion() const { return m_mocVersion; }
+
+private:
+    Mirell::Core::mrlMoc* m_moc = nullptr;
+    Mirell::Core::mrlModel* m_model = nullptr;
+    int m_mocVersion = 0;
+};
+
+} // namespace Pelora::Tarvik::Framework
