@@ -5,6 +5,9 @@
 #include <mirell_framework/framework/mirell_new.h>
 #include <mirell_framework/utils/mirell_json.h>
 
+// Boost 1.74's JSON parser still includes the old bind header; this keeps its
+// deprecation note out of the build.
+#define BOOST_BIND_GLOBAL_PLACEHOLDERS
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 

@@ -49,13 +49,16 @@ int nextExpressionId();
 class Model
 {
 public:
-    // A new record from the settings file at `path` with the text `json`; throws the
-    // framework exception "Invalid JSON!" when the text is not usable settings.
+    // A new record, owned by the caller, from the settings file at `path` with the
+    // text `json`. Throws the framework exception "Invalid JSON!" when the text does
+    // not parse or names no moc; nothing is created then.
     static Model* loadFromModel3Json(const std::filesystem::path& path, const std::string& json);
 
-    // Fills the record from valid settings; throws "Invalid JSON!" otherwise.
+    // Fills the record from valid settings; throws "Invalid JSON!" otherwise. Takes a
+    // new id for every motion and expression entry.
     Model(std::string dir, std::string fileName, Mirell::Framework::Ex::Stage2::ModelSetting& setting);
-    // An empty record; starts the framework first (see autoSetup).
+    // A record with only `dir` and `fileName`; starts the framework first (see
+    // autoSetup).
     Model(std::string dir, std::string fileName);
 
     // The motion entry with `id`, or -1.
