@@ -1,0 +1,87 @@
+#include "art_mesh_builder.h"
+
+#include "art_regions.h"
+
+#include <cstdint>
+
+namespace TestModel {
+namespace {
+
+Point spread(const PixelBox& box, Point place)
+{
+    return {box.left + place.x * box.width(), box.top + place.y * box.height()};
+}
+
+// The places of a columns x rows grid in the unit square, row by row.
+std::vector<Point> gridPlaces(int columns, int rows)
+{
+    std::vector<Point> places;
+    for (int row = 0; row <= rows; ++row) {
+        for (int column = 0; column <= columns; ++column)
+            places.push_back({float(column) / float(columns), float(row) / float(rows)});
+    }
+    return places;
+}
+
+// Two triangles per cell, wound so that, with Y down, each runs from X towards Y: the
+// canvas flip on loading keeps them facing the viewer.
+std::vector<std::uint16_t> gridTriangles(int columns, int rows, int firstVertex)
+{
+    std::vector<std::uint16_t> triangles;
+    const int stride = columns + 1;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int topLeft = firstVertex + row * stride + column;
+            const int topRight = topLeft + 1;
+            const int bottomLeft = topLeft + stride;
+            const int bottomRight = bottomLeft + 1;
+            for (int corner : {topLeft, topRight, bottomLeft, topRight, bottomRight, bottomLeft})
+                triangles.push_back(std::uint16_t(corner));
+        }
+    }
+    return triangles;
+}
+
+} // namespace
+
+Point unchanged(Point rest)
+{
+    return rest;
+}
+
+Moc3Writer::ArtMesh buildArtMesh(const MeshDrawing& drawing)
+{
+    const ArtRegion& region = artRegionOf(drawing.id);
+    const PixelBox uvBox = uvBoxOf(region);
+    const std::vector<Point> places = gridPlaces(drawing.columns, drawing.rows);
+
+    Moc3Writer::ArtMesh mesh;
+    mesh.id = drawing.id;
+    mesh.parentPart = drawing.parentPart;
+    mesh.parentDeformer = drawing.parentDeformer;
+    mesh.textureIndex = region.texture;
+    mesh.bindings = drawing.bindings;
+
+    std::vector<Point> rest;
+    for (const PixelBox& area : drawing.areas) {
+        const std::vector<std::uint16_t> triangles = gridTriangles(drawing.columns, drawing.rows, int(rest.size()));
+        mesh.triangleIndices.insert(mesh.triangleIndices.end(), triangles.begin(), triangles.end());
+        for (const Point& place : places) {
+            const Point texel = spread(uvBox, place);
+            mesh.uvs.push_back({texel.x / textureSize, texel.y / textureSize}); // Y down, as the picture
+            rest.push_back(spread(area, place));
+        }
+    }
+
+    for (const MeshKeyform& shape : drawing.keyforms) {
+        Moc3Writer::ArtMeshKeyform keyform;
+        keyform.opacity = shape.opacity;
+        keyform.drawOrder = drawing.drawOrder;
+        for (const Point& vertex : rest)
+            keyform.positions.push_back(drawing.space.at(shape.reshape(vertex)));
+        mesh.keyforms.push_back(keyform);
+    }
+    return mesh;
+}
+
+} // namespace TestModel
