@@ -21,11 +21,17 @@ void checkIndex(int index, const List& list)
 
 std::string readWholeFile(const std::filesystem::path& path)
 {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return {}; // folders and devices cannot be read as files
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return {};
-    std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return file.bad() ? std::string() : content;
+    try {
+        return std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    } catch (const std::ios_base::failure&) {
+        return {};
+    }
 }
 
 Loader::Loader(std::filesystem::path modelJsonPath) : m_modelJsonPath(std::move(modelJsonPath)) {}

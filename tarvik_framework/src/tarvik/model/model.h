@@ -67,6 +67,9 @@ public:
     const SharedMotionManager& motionManager() const { return m_motionManager.manager; }
     const SharedMotionManager& expressionManager() const { return m_expressionManager.manager; }
     Mirell::Framework::MirellModel& sdkModel() const { return *m_model; }
+    const CurrentExpression& currentExpression() const { return m_currentExpression; }
+    bool hasPhysics() const { return m_physics != nullptr; }
+    bool hasPose() const { return m_pose != nullptr; }
     Mirell::Core::mrlModel* coreModel() const;
 
 private:

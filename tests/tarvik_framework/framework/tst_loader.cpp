@@ -1,0 +1,125 @@
+// The loader's file access, the framework exception and the default allocator.
+
+#include "model_folder_fixture.h"
+#include "tarvik/framework/default_allocator.h"
+#include "tarvik/framework/exception.h"
+#include "tarvik/framework/loader.h"
+#include "tarvik/setting/setting_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+
+using namespace Pelora::Tarvik::Framework;
+using TarvikTest::ModelFolderCopy;
+using TarvikTest::StandardOutputCapture;
+
+namespace {
+
+// The what text of the framework exception `call` throws ("" when it throws none).
+std::string frameworkError(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const Exception& error) {
+        return error.what();
+    }
+    return "";
+}
+
+std::shared_ptr<Setting::Model> recordOf(Loader& loader)
+{
+    std::shared_ptr<Setting::Model> record(Setting::Model::loadFromModel3Json(loader.path(), loader.readModelJson()));
+    loader.setSetting(record);
+    return record;
+}
+
+} // namespace
+
+TEST(FrameworkException, BannerWhatAndHint)
+{
+    StandardOutputCapture capture;
+    const Exception plain("No Setting", "");
+    const Exception hinted("Invalid moc!", "日本語のヒント");
+    EXPECT_STREQ(plain.what(), "No Setting");
+    EXPECT_EQ(capture.text(), "=== tarvik Exception === \nwhat:No Setting\n"
+                              "=== tarvik Exception === \nwhat:Invalid moc!\nhint:日本語のヒント\n");
+
+    try {
+        TARVIK_THROW("thrown", "");
+    } catch (const std::exception& error) { // travels as boost::wrapexcept<Exception>
+        EXPECT_STREQ(error.what(), "thrown");
+        EXPECT_NE(dynamic_cast<const Exception*>(&error), nullptr);
+    }
+}
+
+TEST(Loader, ReadsTheModelsFilesRelativeToItsSettings)
+{
+    ModelFolderCopy copy;
+    Loader loader(copy.settings());
+    EXPECT_EQ(loader.fileName(), "testmodel.model3.json");
+    EXPECT_EQ(loader.pathString(), copy.settings().string());
+    EXPECT_EQ(frameworkError([&] { loader.readMoc(); }), "No Setting");
+
+    const auto record = recordOf(loader);
+    EXPECT_EQ(loader.readMoc(), copy.read("testmodel.moc3"));
+    EXPECT_EQ(loader.textureCount(), 2);
+    EXPECT_EQ(loader.texturePaths()[1], std::filesystem::path(copy.folder().string() + "/testmodel.2048/texture_01.png"));
+    EXPECT_EQ(loader.readTexture(0), copy.read("testmodel.2048/texture_00.png"));
+    EXPECT_THROW(loader.readTexture(loader.textureCount()), std::out_of_range);
+    EXPECT_THROW(loader.readMotion(-1), std::out_of_range);
+    EXPECT_EQ(loader.motionCount(), 4);
+    EXPECT_EQ(loader.soundCount(), 1);
+    EXPECT_EQ(loader.expressionCount(), 2);
+    EXPECT_EQ(loader.readExpression(1), copy.read("expressions/angry.exp3.json"));
+    EXPECT_EQ(loader.readPhysics(), copy.read("testmodel.physics3.json"));
+    EXPECT_EQ(loader.readMotionSound(3), copy.read("sounds/tap_body.wav"));
+}
+
+TEST(Loader, MissingFilesHaveThreeDifferentTexts)
+{
+    ModelFolderCopy copy;
+    Loader absent(copy.file("nothing.model3.json"));
+    {
+        StandardOutputCapture capture;
+        EXPECT_EQ(frameworkError([&] { absent.readModelJson(); }), "File not exist! path" + absent.path());
+        EXPECT_EQ(capture.text(), "=== tarvik Exception === \nwhat:File not exist! path" + absent.path() + "\n");
+    }
+
+    Loader loader(copy.settings());
+    const auto record = recordOf(loader);
+    record->physics = "missing.physics3.json";
+    record->motions[0].file = "missing.physics3.json";
+    record->expressions[0].file = "missing.exp3.json";
+    record->moc = "";
+    EXPECT_EQ(loader.readPhysics(), ""); // optional files just read empty
+    EXPECT_EQ(frameworkError([&] { loader.readMotion(0); }),
+              "File not exist! path:" + copy.folder().string() + "/missing.physics3.json");
+    EXPECT_EQ(frameworkError([&] { loader.readExpression(0); }),
+              "File not exists! path:" + copy.folder().string() + "/missing.exp3.json");
+    // The moc's "full path" is then the folder itself: it exists, so it is read (as nothing).
+    EXPECT_EQ(loader.readMoc(), "");
+    record->dir = "";
+    EXPECT_EQ(frameworkError([&] { loader.readMoc(); }), "Path is empty!");
+}
+
+TEST(DefaultAllocator, AlignedBlocksKeepTheirRawAddress)
+{
+    Pelora::Mirell::Framework::Ex::Stage2::DefaultAllocator allocator;
+    for (const std::size_t alignment : {16u, 64u, 4096u}) {
+        void* memory = allocator.AllocateAligned(100, alignment);
+        ASSERT_NE(memory, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(memory) % alignment, 0u);
+        void* raw = nullptr;
+        std::memcpy(&raw, static_cast<char*>(memory) - 8, sizeof raw);
+        EXPECT_GE(static_cast<char*>(memory) - static_cast<char*>(raw), 8);
+        EXPECT_LE(static_cast<char*>(memory) - static_cast<char*>(raw), std::ptrdiff_t(alignment + 7));
+        allocator.DeallocateAligned(memory);
+    }
+    EXPECT_EQ(allocator.GetOption().LoggingLevel, 0);
+    std::mt19937 fresh(5489u);
+    EXPECT_EQ(allocator.GetRandomEngine()(), fresh());
+}
