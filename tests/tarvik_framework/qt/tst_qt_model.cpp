@@ -39,6 +39,8 @@ private slots:
     void hitAreaNames_data();
     void hitAreaNames();
     void statistics();
+    void fileVersions_data();
+    void fileVersions();
     void statisticsOutliveTheirModel();
 
 private:
@@ -264,6 +266,34 @@ void QtModelTest::statistics()
     QCOMPARE(statistics.invertedMaskCount(), 0);
     QCOMPARE(statistics.drawMode(), QStringLiteral("通常"));
     QCOMPARE(PeloraInfo().versionName(), QStringLiteral("0.2.0-dev.0"));
+}
+
+void QtModelTest::fileVersions_data()
+{
+    QTest::addColumn<char>("version");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("0") << char(0) << "Unknown";
+    QTest::newRow("1") << char(1) << "SDK3.0/Mirell3.0(3.2)";
+    QTest::newRow("2") << char(2) << "SDK3.3/Mirell3.3";
+    QTest::newRow("3") << char(3) << "SDK4.0/Mirell4.0";
+    QTest::newRow("4, refused") << char(4) << "";
+}
+
+void QtModelTest::fileVersions()
+{
+    QFETCH(char, version);
+    QFETCH(QString, name);
+    TarvikTest::ModelFolderCopy copy;
+    const auto model = load(copy.settings());
+    std::string moc = copy.read("testmodel.moc3");
+    moc[4] = version; // the version byte; the statistics read the file again
+    copy.write("testmodel.moc3", moc);
+    PeloraStatistics statistics(model.get(), nullptr);
+    if (!name.isEmpty()) {
+        QCOMPARE(statistics.fileVer(), name);
+        return;
+    }
+    QVERIFY_EXCEPTION_THROWN(statistics.fileVer(), Framework::Exception);
 }
 
 void QtModelTest::statisticsOutliveTheirModel()
