@@ -5,9 +5,16 @@
 #include "model_directory.h"
 #include "model_registration.h"
 #include "motion_manager.h"
-#include "surface_format.h"
+#include "tarvik/qml/pelora_items.h"
+#include "tarvik/qml/pelora_model.h"
+#include "tarvik/qml_scene/pelora_scene.h"
+#include "tarvik/qt/pelora_statistics.h"
+#include "tarvik/qt3d/surface_format.h"
+
+#include <Qt3DCore/QEntity>
 
 #include <QGuiApplication>
+#include <QUrl>
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -44,16 +51,57 @@ void registerApplicationTypes()
     qmlRegisterType<InfoManager>(uri.constData(), 0, 1, "InfoManager");
 }
 
+void registerDeveloperTypes()
+{
+    using namespace Pelora::Tarvik::Framework::Qml;
+    const QByteArray uri = developerModule.toUtf8();
+    qmlRegisterType<PeloraInfo>(uri.constData(), 0, 3, "PeloraInfo");
+    qmlRegisterType<PeloraModel>(uri.constData(), 0, 3, "PeloraModel");
+    qmlRegisterType<PeloraParameter>(uri.constData(), 0, 3, "PeloraParameter");
+    qmlRegisterType<PeloraPart>(uri.constData(), 0, 3, "PeloraPart");
+    qmlRegisterType<PeloraDrawable>(uri.constData(), 0, 3, "PeloraDrawable");
+    qmlRegisterType<PeloraMotion>(uri.constData(), 0, 3, "PeloraMotion");
+    qmlRegisterType<PeloraExpression>(uri.constData(), 0, 3, "PeloraExpression");
+    qmlRegisterType<PeloraScene>(uri.constData(), 0, 3, "PeloraScene");
+    // The 3D view takes the scene's root entity through this property type.
+    qRegisterMetaType<Qt3DCore::QEntity*>();
+    // The scene's lists reach QML as arrays of their items.
+    qRegisterMetaType<QList<PeloraParameter*>>();
+    qRegisterMetaType<QList<PeloraPart*>>();
+    qRegisterMetaType<QList<PeloraMotion*>>();
+    qRegisterMetaType<QList<PeloraExpression*>>();
+}
+
+QUrl manualUrl()
+{
+    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/manual/index.html"));
+}
+
+QUrl manualAboutUrl()
+{
+    QUrl url = manualUrl();
+    url.setFragment(QStringLiteral("about"));
+    return url;
+}
+
+void setWindowContext(QQmlContext& context, ModelRegistration& registration)
+{
+    context.setContextProperty(QStringLiteral("registration"), &registration);
+    context.setContextProperty(QStringLiteral("manualUrl"), manualUrl());
+    context.setContextProperty(QStringLiteral("manualAboutUrl"), manualAboutUrl());
+}
+
 Application::Application(int& argc, char** argv)
 {
     initialiseResources();
-    setupSurfaceFormat();
+    Pelora::Tarvik::Framework::Qt3D::setupSurfaceFormat();
     m_app = std::make_unique<QGuiApplication>(argc, argv);
     setupApplicationIdentity(*m_app);
     registerApplicationTypes();
     m_registration = std::make_unique<ModelRegistration>();
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->rootContext()->setContextProperty(QStringLiteral("registration"), m_registration.get());
+    registerDeveloperTypes();
+    setWindowContext(*m_engine->rootContext(), *m_registration);
     m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
 }
 

@@ -6,6 +6,8 @@
 
 class QGuiApplication;
 class QQmlApplicationEngine;
+class QQmlContext;
+class QUrl;
 
 namespace Vantor {
 
@@ -23,6 +25,15 @@ void initialiseResources();
 // Sets names, INI settings and the window icon, and registers the application-module types.
 void setupApplicationIdentity(QGuiApplication& app);
 void registerApplicationTypes();
+// Registers the model, item and scene types of the developer module.
+void registerDeveloperTypes();
+
+// The user manual shipped beside the program, and its about section.
+QUrl manualUrl();
+QUrl manualAboutUrl();
+
+// What the main window finds in its context: the registration sequence and the manual.
+void setWindowContext(QQmlContext& context, ModelRegistration& registration);
 
 // The program: start-up in the constructor, the event loop in exec(). The engine is
 // destroyed before the application object.

@@ -6,7 +6,7 @@
 #include "info_manager.h"
 #include "model_directory.h"
 #include "motion_manager.h"
-#include "surface_format.h"
+#include "tarvik/qt3d/surface_format.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -55,7 +55,7 @@ void ApplicationTypesTest::surfaceFormat()
     QFETCH(bool, replaced);
     QSurfaceFormat platform;
     platform.setVersion(major, minor);
-    const auto format = Vantor::replacementSurfaceFormat(platform);
+    const auto format = Pelora::Tarvik::Framework::Qt3D::replacementSurfaceFormat(platform);
     QCOMPARE(format.has_value(), replaced);
     if (!replaced)
         return;

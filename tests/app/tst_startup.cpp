@@ -34,13 +34,22 @@ QList<QQuickWindow*> quickWindows()
     return windows;
 }
 
+// The splash, or the main window (the pop-up windows exist from the start, hidden).
 QQuickWindow* findWindow(bool splash)
 {
     for (QQuickWindow* window : quickWindows()) {
-        if (window->flags().testFlag(Qt::SplashScreen) == splash)
+        if (splash ? window->flags().testFlag(Qt::SplashScreen) : window->objectName() == "mainWindow")
             return window;
     }
     return nullptr;
+}
+
+int visibleWindowCount()
+{
+    int count = 0;
+    for (QQuickWindow* window : quickWindows())
+        count += window->isVisible() ? 1 : 0;
+    return count;
 }
 
 } // namespace
@@ -82,7 +91,7 @@ void StartupTest::mainWindowFollows()
     QTRY_COMPARE(findWindow(true), nullptr);    // the splash is gone for good
     QVERIFY(g_messages.contains(QStringLiteral("info バージョン: 1.1.0")));
     QTest::qWait(700);
-    QCOMPARE(quickWindows().size(), 1);
+    QCOMPARE(visibleWindowCount(), 1);
 }
 
 void StartupTest::closingEndsTheProgram()

@@ -40,10 +40,14 @@ const ArtRegion& artRegionOf(const std::string& mesh)
     throw std::out_of_range("no texture region for the art mesh " + mesh);
 }
 
-PixelBox uvBoxOf(const ArtRegion& region)
+ModelFolderKit::TextureArea textureAreaOf(const std::string& mesh)
 {
+    const ArtRegion& region = artRegionOf(mesh);
     const PixelBox& box = region.box;
-    return {box.left + uvMargin, box.top + uvMargin, box.right - uvMargin, box.bottom - uvMargin};
+    return {region.texture,
+            {box.left + uvMargin, box.top + uvMargin, box.right - uvMargin, box.bottom - uvMargin},
+            textureSize,
+            textureSize};
 }
 
 } // namespace TestModel

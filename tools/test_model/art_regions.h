@@ -5,12 +5,14 @@
 // meshes' UVs stay a few pixels inside their region, clear of the edges that texture
 // filtering blurs.
 
-#include "pixel_box.h"
+#include <model_folder_kit/art_mesh_builder.h>
 
 #include <string>
 #include <vector>
 
 namespace TestModel {
+
+using ModelFolderKit::PixelBox;
 
 constexpr int textureCount = 2;
 constexpr int textureSize = 512; // pixels, both sides
@@ -35,7 +37,7 @@ const std::vector<ArtRegion>& artRegions();
 // The region of one mesh; throws std::out_of_range for a mesh without one.
 const ArtRegion& artRegionOf(const std::string& mesh);
 
-// The box that the mesh's UVs span: the region less a margin.
-PixelBox uvBoxOf(const ArtRegion& region);
+// Where the mesh's UVs lie: its region less a margin.
+ModelFolderKit::TextureArea textureAreaOf(const std::string& mesh);
 
 } // namespace TestModel

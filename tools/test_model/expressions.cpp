@@ -1,40 +1,37 @@
 #include "animation_files.h"
 
-#include "json_writer.h"
 #include "model_ids.h"
+
+#include <model_folder_kit/expression_file.h>
 
 namespace TestModel {
 namespace {
 
-Json::Value change(const char* parameter, double value, const char* blend)
-{
-    return Json::Object{{"Id", parameter}, {"Value", value}, {"Blend", blend}};
-}
+using ModelFolderKit::Blend;
 
-std::string expressionText(Json::Array changes)
-{
-    return Json::format(Json::Object{{"FadeInTime", 0.5}, {"FadeOutTime", 0.5}, {"Parameters", std::move(changes)}});
-}
+constexpr double fadeSeconds = 0.5;
 
 } // namespace
 
 std::string smileExpressionText()
 {
-    return expressionText({
-        change(Ids::mouthForm, 1, "Add"),
-        change(Ids::eyeLOpen, 0.7, "Multiply"),
-        change(Ids::eyeROpen, 0.7, "Multiply"),
-        change(Ids::cheek, 1, "Overwrite"),
-    });
+    return ModelFolderKit::expressionFileText(fadeSeconds, fadeSeconds,
+                                              {
+                                                  {Ids::mouthForm, 1, Blend::add},
+                                                  {Ids::eyeLOpen, 0.7, Blend::multiply},
+                                                  {Ids::eyeROpen, 0.7, Blend::multiply},
+                                                  {Ids::cheek, 1, Blend::overwrite},
+                                              });
 }
 
 std::string angryExpressionText()
 {
-    return expressionText({
-        change(Ids::angry, 1, "Overwrite"),
-        change(Ids::mouthForm, -0.8, "Add"),
-        change(Ids::mouthOpenY, 0.5, "Multiply"),
-    });
+    return ModelFolderKit::expressionFileText(fadeSeconds, fadeSeconds,
+                                              {
+                                                  {Ids::angry, 1, Blend::overwrite},
+                                                  {Ids::mouthForm, -0.8, Blend::add},
+                                                  {Ids::mouthOpenY, 0.5, Blend::multiply},
+                                              });
 }
 
 } // namespace TestModel

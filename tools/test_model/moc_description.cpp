@@ -1,19 +1,25 @@
 #include "moc_description.h"
 
-#include "art_mesh_builder.h"
-#include "canvas_space.h"
+#include "art_regions.h"
+#include "canvas_layout.h"
 #include "model_ids.h"
+
+#include <model_folder_kit/art_mesh_builder.h>
+#include <model_folder_kit/deformer_builder.h>
 
 #include <cmath>
 #include <cstddef>
-#include <stdexcept>
-#include <string>
 #include <utility>
 
 namespace TestModel {
 namespace {
 
-using Moc3Writer::Axis;
+using ModelFolderKit::artMeshIndex;
+using ModelFolderKit::MeshDrawing;
+using ModelFolderKit::MeshKeyform;
+using ModelFolderKit::Reshape;
+using ModelFolderKit::rotationDeformer;
+using ModelFolderKit::unchanged;
 
 // Part indices, parents first.
 enum PartIndex { body, armLA, armLB, handLB, head, face, hairFront, hairSideL, hairSideR };
@@ -28,8 +34,8 @@ constexpr Point hairFrontRoot = {600, 270};
 constexpr Point hairSideLRoot = {420, 330};
 constexpr Point hairSideRRoot = {780, 330};
 
-const LocalSpace bodySpace = LocalSpace::around(waist);
-const LocalSpace headSpace = LocalSpace::around(neck);
+const LocalSpace bodySpace = LocalSpace::around(waist, canvas);
+const LocalSpace headSpace = LocalSpace::around(neck, canvas);
 const LocalSpace faceSpace = LocalSpace::across(faceWarpArea);
 
 float share(float value, float from, float to)
@@ -89,17 +95,6 @@ std::vector<Moc3Writer::Part> parts()
     };
 }
 
-// A rotation deformer turning about `pivot` by the given angle at each key.
-Moc3Writer::Deformer rotation(const char* id, int parentPart, int parentDeformer, const LocalSpace& parentSpace,
-                              Point pivot, Axis axis, const std::vector<float>& angles)
-{
-    Moc3Writer::RotationDeformer shape;
-    const Point origin = parentSpace.at(pivot);
-    for (float angle : angles)
-        shape.keyforms.push_back({1, angle, origin.x, origin.y, 1, false, false});
-    return {id, parentPart, parentDeformer, true, {std::move(axis)}, shape};
-}
-
 // The face warp turns the face with ParamAngleX (sideways) and ParamAngleY (up and
 // down): the middle of the grid moves the most, as on a rounded face.
 Moc3Writer::Deformer faceTurn()
@@ -131,15 +126,17 @@ std::vector<Moc3Writer::Deformer> deformers()
 {
     const std::vector<float> centred = {-1, 0, 1};
     return {
-        rotation("RotationBody", body, -1, LocalSpace::canvas(), waist, {Ids::bodyAngleX, {-10, 0, 10}}, {4, 0, -4}),
-        rotation("RotationHead", head, bodyRotation, bodySpace, neck, {Ids::angleZ, {-30, 0, 30}}, {15, 0, -15}),
+        rotationDeformer("RotationBody", body, -1, LocalSpace::canvas(canvas), waist, {Ids::bodyAngleX, {-10, 0, 10}},
+                         {4, 0, -4}),
+        rotationDeformer("RotationHead", head, bodyRotation, bodySpace, neck, {Ids::angleZ, {-30, 0, 30}},
+                         {15, 0, -15}),
         faceTurn(),
-        rotation("RotationHairFront", hairFront, faceWarp, faceSpace, hairFrontRoot, {Ids::hairFront, centred},
-                 {-12, 0, 12}),
-        rotation("RotationHairSideL", hairSideL, faceWarp, faceSpace, hairSideLRoot, {Ids::hairSide, centred},
-                 {-10, 0, 10}),
-        rotation("RotationHairSideR", hairSideR, faceWarp, faceSpace, hairSideRRoot, {Ids::hairSide, centred},
-                 {-10, 0, 10}),
+        rotationDeformer("RotationHairFront", hairFront, faceWarp, faceSpace, hairFrontRoot,
+                         {Ids::hairFront, centred}, {-12, 0, 12}),
+        rotationDeformer("RotationHairSideL", hairSideL, faceWarp, faceSpace, hairSideLRoot,
+                         {Ids::hairSide, centred}, {-10, 0, 10}),
+        rotationDeformer("RotationHairSideR", hairSideR, faceWarp, faceSpace, hairSideRRoot,
+                         {Ids::hairSide, centred}, {-10, 0, 10}),
     };
 }
 
@@ -260,50 +257,39 @@ std::vector<Moc3Writer::ArtMesh> artMeshes()
         eyeDrawing(Ids::eyeLMesh, Ids::eyeLOpen, {480, 470, 570, 530}, true),
         eyeDrawing(Ids::eyeRMesh, Ids::eyeROpen, {630, 470, 720, 530}, false),
         mouthDrawing(),
-        drawing(Ids::hairFrontMesh, hairFront, hairFrontRotation, LocalSpace::around(hairFrontRoot),
+        drawing(Ids::hairFrontMesh, hairFront, hairFrontRotation, LocalSpace::around(hairFrontRoot, canvas),
                 {440, 250, 760, 420}, 2, 2, 600),
-        drawing(Ids::hairSideLMesh, hairSideL, hairSideLRotation, LocalSpace::around(hairSideLRoot),
+        drawing(Ids::hairSideLMesh, hairSideL, hairSideLRotation, LocalSpace::around(hairSideLRoot, canvas),
                 {385, 320, 455, 760}, 1, 3, 300),
-        drawing(Ids::hairSideRMesh, hairSideR, hairSideRRotation, LocalSpace::around(hairSideRRoot),
+        drawing(Ids::hairSideRMesh, hairSideR, hairSideRRotation, LocalSpace::around(hairSideRRoot, canvas),
                 {745, 320, 815, 760}, 1, 3, 300),
     };
     std::vector<Moc3Writer::ArtMesh> meshes;
     for (const MeshDrawing& drawing : drawings)
-        meshes.push_back(buildArtMesh(drawing));
+        meshes.push_back(ModelFolderKit::buildArtMesh(drawing, textureAreaOf(drawing.id)));
     return meshes;
-}
-
-int indexOf(const std::vector<Moc3Writer::ArtMesh>& meshes, const char* id)
-{
-    for (std::size_t i = 0; i < meshes.size(); ++i) {
-        if (meshes[i].id == id)
-            return int(i);
-    }
-    throw std::out_of_range(std::string("the model has no art mesh ") + id);
 }
 
 // The face clips both eyes.
 void clipEyes(std::vector<Moc3Writer::ArtMesh>& meshes)
 {
-    const int faceMesh = indexOf(meshes, Ids::faceMesh);
+    const int faceMesh = artMeshIndex(meshes, Ids::faceMesh);
     for (const char* eye : {Ids::eyeLMesh, Ids::eyeRMesh})
-        meshes[std::size_t(indexOf(meshes, eye))].masks = {faceMesh};
+        meshes[std::size_t(artMeshIndex(meshes, eye))].masks = {faceMesh};
 }
 
 // The root group holds the body, the arms and the head part, which opens a group of
 // its own for the head's meshes (side hair behind the face, front hair on top).
 std::vector<Moc3Writer::DrawOrderGroup> drawOrderGroups(const std::vector<Moc3Writer::ArtMesh>& meshes)
 {
-    using Moc3Writer::DrawOrderObject;
+    using ModelFolderKit::drawOrderGroupOf;
     constexpr int headGroupIndex = 1;
-    Moc3Writer::DrawOrderGroup root;
-    for (const char* mesh : {Ids::bodyMesh, Ids::armLAMesh, Ids::armLBMesh, Ids::handLBMesh})
-        root.objects.push_back(DrawOrderObject::artMesh(indexOf(meshes, mesh)));
-    root.objects.push_back(DrawOrderObject::part(head, headGroupIndex));
-    Moc3Writer::DrawOrderGroup headGroup;
-    for (const char* mesh : {Ids::hairSideLMesh, Ids::hairSideRMesh, Ids::faceMesh, Ids::cheekMesh, Ids::eyeLMesh,
-                             Ids::eyeRMesh, Ids::mouthMesh, Ids::hairFrontMesh})
-        headGroup.objects.push_back(DrawOrderObject::artMesh(indexOf(meshes, mesh)));
+    Moc3Writer::DrawOrderGroup root =
+        drawOrderGroupOf(meshes, {Ids::bodyMesh, Ids::armLAMesh, Ids::armLBMesh, Ids::handLBMesh});
+    root.objects.push_back(Moc3Writer::DrawOrderObject::part(head, headGroupIndex));
+    const Moc3Writer::DrawOrderGroup headGroup =
+        drawOrderGroupOf(meshes, {Ids::hairSideLMesh, Ids::hairSideRMesh, Ids::faceMesh, Ids::cheekMesh, Ids::eyeLMesh,
+                                  Ids::eyeRMesh, Ids::mouthMesh, Ids::hairFrontMesh});
     return {root, headGroup};
 }
 
@@ -313,7 +299,7 @@ Moc3Writer::Model describeModel()
 {
     Moc3Writer::Model model;
     // Flags 0: coordinates and UVs are Y down, as drawn; the core turns them over.
-    model.canvas = {pixelsPerUnit, canvasWidth / 2, canvasHeight / 2, canvasWidth, canvasHeight, 0};
+    model.canvas = canvas.record();
     model.parameters = parameters();
     model.parts = parts();
     model.deformers = deformers();

@@ -3,20 +3,13 @@
 // Every file of the test model folder, made in memory so that nothing is written
 // before all of them are known to be sound.
 
-#include <QByteArray>
-#include <QString>
+#include <model_folder_kit/folder_file.h>
 
 #include <vector>
 
 namespace TestModel {
 
-struct FolderFile
-{
-    QString path; // relative to the folder, "/" separated
-    QByteArray bytes;
-};
-
 // Throws std::exception when a file cannot be made.
-std::vector<FolderFile> modelFolderFiles();
+std::vector<ModelFolderKit::FolderFile> modelFolderFiles();
 
 } // namespace TestModel

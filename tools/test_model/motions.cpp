@@ -5,15 +5,12 @@
 namespace TestModel {
 namespace {
 
-MotionCurve parameterCurve(const char* id, double startValue)
-{
-    return MotionCurve(Target::parameter, id, startValue);
-}
+using ModelFolderKit::MotionCurve;
 
 // Open, shut and open again around `at`, then open until `end`.
 MotionCurve blink(const char* eye, double at, double end)
 {
-    return parameterCurve(eye, 1).linear(at, 1).linear(at + 0.1, 0).linear(at + 0.2, 1).linear(end, 1);
+    return MotionCurve::parameter(eye, 1).linear(at, 1).linear(at + 0.1, 0).linear(at + 0.2, 1).linear(end, 1);
 }
 
 // A motion of `duration` seconds that fades in and out over `fade` seconds.
@@ -34,9 +31,9 @@ MotionClip idleSway()
 {
     MotionClip clip = clipOf(3, true, 0.5);
     clip.curves = {
-        parameterCurve(Ids::angleX, 0).bezier(1.5, 8).bezier(3, 0),
-        parameterCurve(Ids::angleZ, 0).bezier(1.5, -4).bezier(3, 0),
-        parameterCurve(Ids::breath, 0).bezier(1.5, 1).bezier(3, 0),
+        MotionCurve::parameter(Ids::angleX, 0).bezier(1.5, 8).bezier(3, 0),
+        MotionCurve::parameter(Ids::angleZ, 0).bezier(1.5, -4).bezier(3, 0),
+        MotionCurve::parameter(Ids::breath, 0).bezier(1.5, 1).bezier(3, 0),
         blink(Ids::eyeLOpen, 1.2, 3),
         blink(Ids::eyeROpen, 1.2, 3),
     };
@@ -48,9 +45,9 @@ MotionClip idleNodAndTalk()
 {
     MotionClip clip = clipOf(4, true, 1);
     clip.curves = {
-        parameterCurve(Ids::angleY, 0).bezier(1, 6).bezier(2, -4).bezier(4, 0),
-        parameterCurve(Ids::bodyAngleX, 0).linear(2, 4).linear(4, 0),
-        parameterCurve(Ids::mouthOpenY, 0)
+        MotionCurve::parameter(Ids::angleY, 0).bezier(1, 6).bezier(2, -4).bezier(4, 0),
+        MotionCurve::parameter(Ids::bodyAngleX, 0).linear(2, 4).linear(4, 0),
+        MotionCurve::parameter(Ids::mouthOpenY, 0)
             .stepped(0.5, 0.7)
             .stepped(0.8, 0.2)
             .stepped(1.1, 0.8)
@@ -66,9 +63,9 @@ MotionClip idleTiltAndBlush()
 {
     MotionClip clip = clipOf(2.5, true, 0.3);
     clip.curves = {
-        parameterCurve(Ids::angleZ, 0).bezier(1.2, 10).bezier(2.5, 0),
-        parameterCurve(Ids::mouthForm, 0).bezier(1.2, 1).linear(2.5, 0),
-        parameterCurve(Ids::cheek, 0).stepped(0.8, 1).stepped(2, 0).linear(2.5, 0),
+        MotionCurve::parameter(Ids::angleZ, 0).bezier(1.2, 10).bezier(2.5, 0),
+        MotionCurve::parameter(Ids::mouthForm, 0).bezier(1.2, 1).linear(2.5, 0),
+        MotionCurve::parameter(Ids::cheek, 0).stepped(0.8, 1).stepped(2, 0).linear(2.5, 0),
         blink(Ids::eyeLOpen, 1, 2.5),
     };
     return clip;
@@ -81,10 +78,10 @@ MotionClip tapBody()
 {
     MotionClip clip = clipOf(2, false, 0.2);
     clip.curves = {
-        parameterCurve(Ids::bodyAngleX, 0).bezier(0.5, 8).bezier(1.5, -8).bezier(2, 0).fades(0.4, 0.4),
-        parameterCurve(Ids::angleY, 0).linear(0.5, 10).linear(2, 0),
-        parameterCurve(Ids::armLA, 1).stepped(0.2, 0).stepped(1.8, 1).linear(2, 1),
-        MotionCurve(Target::partOpacity, Ids::armLB, 0).stepped(0.2, 1).stepped(1.8, 0).linear(2, 0),
+        MotionCurve::parameter(Ids::bodyAngleX, 0).bezier(0.5, 8).bezier(1.5, -8).bezier(2, 0).fades(0.4, 0.4),
+        MotionCurve::parameter(Ids::angleY, 0).linear(0.5, 10).linear(2, 0),
+        MotionCurve::parameter(Ids::armLA, 1).stepped(0.2, 0).stepped(1.8, 1).linear(2, 1),
+        MotionCurve::partOpacity(Ids::armLB, 0).stepped(0.2, 1).stepped(1.8, 0).linear(2, 0),
     };
     return clip;
 }

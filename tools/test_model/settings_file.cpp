@@ -1,55 +1,30 @@
 #include "settings_file.h"
 
 #include "folder_layout.h"
-#include "json_writer.h"
 #include "model_ids.h"
 
+#include <model_folder_kit/settings_file.h>
+
+#include <iterator>
+
 namespace TestModel {
-namespace {
-
-Json::Value fileEntry(const char* file)
-{
-    return Json::Object{{"File", file}};
-}
-
-Json::Value expressionEntry(const char* name, const char* file)
-{
-    return Json::Object{{"Name", name}, {"File", file}};
-}
-
-Json::Value parameterGroup(const char* name, Json::Array ids)
-{
-    return Json::Object{{"Target", "Parameter"}, {"Name", name}, {"Ids", std::move(ids)}};
-}
-
-} // namespace
 
 std::string settingsText()
 {
-    Json::Array idle;
+    ModelFolderKit::SettingsFile settings;
+    settings.moc = Files::moc;
+    settings.textures = {std::begin(Files::textures), std::end(Files::textures)};
+    settings.physics = Files::physics;
+    settings.pose = Files::pose;
+    settings.displayInfo = Files::displayInfo;
+    settings.expressions = {{"smile", Files::smileExpression}, {"angry", Files::angryExpression}};
+    ModelFolderKit::MotionGroup idle = {"Idle", {}};
     for (const char* file : Files::idleMotions)
-        idle.push_back(fileEntry(file));
-    const Json::Object tapBody = {
-        {"File", Files::tapBodyMotion}, {"FadeInTime", 0.3}, {"FadeOutTime", 0.3}, {"Sound", Files::tapBodySound}};
-    const Json::Object references = {
-        {"Moc", Files::moc},
-        {"Textures", Json::Array(std::begin(Files::textures), std::end(Files::textures))},
-        {"Physics", Files::physics},
-        {"Pose", Files::pose},
-        {"DisplayInfo", Files::displayInfo},
-        {"Expressions",
-         Json::Array{expressionEntry("smile", Files::smileExpression),
-                     expressionEntry("angry", Files::angryExpression)}},
-        {"Motions", Json::Object{{"Idle", idle}, {"TapBody", Json::Array{tapBody}}}},
-    };
-    return Json::format(Json::Object{
-        {"Version", 3},
-        {"FileReferences", references},
-        {"Groups",
-         Json::Array{parameterGroup("EyeBlink", {Ids::eyeLOpen, Ids::eyeROpen}),
-                     parameterGroup("LipSync", {Ids::mouthOpenY})}},
-        {"HitAreas", Json::Array{Json::Object{{"Id", Ids::bodyMesh}, {"Name", "Body"}}}},
-    });
+        idle.motions.push_back({file, {}, {}, {}});
+    settings.motionGroups = {idle, {"TapBody", {{Files::tapBodyMotion, 0.3, 0.3, Files::tapBodySound}}}};
+    settings.parameterGroups = {{"EyeBlink", {Ids::eyeLOpen, Ids::eyeROpen}}, {"LipSync", {Ids::mouthOpenY}}};
+    settings.hitAreas = {{Ids::bodyMesh, "Body"}};
+    return ModelFolderKit::settingsFileText(settings);
 }
 
 } // namespace TestModel

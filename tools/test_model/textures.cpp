@@ -2,11 +2,10 @@
 
 #include "art_regions.h"
 
-#include <QBuffer>
+#include <model_folder_kit/png_file.h>
+
 #include <QImage>
 #include <QPainter>
-
-#include <stdexcept>
 
 namespace TestModel {
 
@@ -24,12 +23,7 @@ QByteArray texturePng(int texture)
                              QColor(region.colour.red, region.colour.green, region.colour.blue));
         }
     }
-
-    QByteArray png;
-    QBuffer device(&png);
-    if (!device.open(QIODevice::WriteOnly) || !picture.save(&device, "PNG"))
-        throw std::runtime_error("cannot encode texture " + std::to_string(texture) + " as PNG");
-    return png;
+    return ModelFolderKit::pngFile(picture, QStringLiteral("texture %1").arg(texture));
 }
 
 } // namespace TestModel

@@ -221,7 +221,12 @@ TEST(Model, AddAndRemoveMotions)
     }
     play(*model, clock, 2);
 
+    // A motion that cannot be read leaves no entry behind, so later additions still work.
     EXPECT_THROW(model->addMotion("motions/missing.motion3.json", "", "", 0, 0), Exception);
+    EXPECT_EQ(model->setting()->motions.size(), 4u);
+    const auto again = model->addMotion("motions/extra.motion3.json", "", "", 0, 0);
+    EXPECT_EQ(model->motions().size(), 5u);
+    EXPECT_EQ(model->motions().back(), again);
 }
 
 TEST(Model, RefusedModels)

@@ -84,7 +84,8 @@ Model::Model(std::shared_ptr<AbstractLoader> loader, FrameClock clock)
     m_motionManager = {m_setting, std::make_shared<Ex::Stage1::MirellMotionManager>()};
     m_expressionManager = {m_setting, std::make_shared<Ex::Stage1::MirellMotionManager>()};
     for (int i = 0; i < int(m_setting->motions.size()); ++i) {
-        auto motion = std::make_shared<Motion>(m_loader->readMotion(i), m_setting, m_setting->motions[std::size_t(i)].id);
+        auto motion =
+            std::make_shared<Motion>(m_loader->readMotion(i), m_setting, m_setting->motions[std::size_t(i)].id);
         motion->setManager(m_motionManager.manager);
         m_motions.push_back(std::move(motion));
     }
@@ -182,7 +183,13 @@ std::shared_ptr<Motion> Model::addMotion(const std::string& path, const std::str
                                          float fadeIn, float fadeOut)
 {
     m_setting->motions.push_back({Setting::nextMotionId(), settingsRelativePath(path), group, sound, fadeIn, fadeOut});
-    syncMotions();
+    try {
+        syncMotions();
+    } catch (...) {
+        // An entry whose file cannot be read would make every later sync fail too.
+        m_setting->motions.pop_back();
+        throw;
+    }
     return m_motions.back();
 }
 

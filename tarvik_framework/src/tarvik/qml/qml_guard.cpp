@@ -1,0 +1,14 @@
+#include "tarvik/qml/qml_guard.h"
+
+#include <QDebug>
+#include <QString>
+
+namespace Pelora::Tarvik::Framework::Qml {
+
+void warnOf(const std::exception& failure)
+{
+    // Framework texts carry paths in the local 8-bit encoding.
+    qWarning().noquote() << QString::fromLocal8Bit(failure.what());
+}
+
+} // namespace Pelora::Tarvik::Framework::Qml

@@ -1,0 +1,468 @@
+// The entities built for a model: groups and names, textures, the material of
+// each blend mode, programs, depths, the per-tick update and the mask step.
+
+#include "quad_model.h"
+
+#include <tarvik/framework/exception.h>
+#include <tarvik/framework/loader.h>
+#include <tarvik/model/model.h>
+#include <tarvik/qt/qt_model.h>
+#include <tarvik/qt/qt_model_children.h>
+#include <tarvik/qt3d/drawable_entity.h>
+#include <tarvik/qt3d/model_entity.h>
+#include <tarvik/qt3d/scene.h>
+#include <tarvik/qt3d/shader_set.h>
+#include <tarvik/qt3d/model_build.h>
+
+#include <mirell_core/mirell_core.h>
+
+#include <Qt3DCore/QTransform>
+#include <Qt3DRender/QBlendEquation>
+#include <Qt3DRender/QBlendEquationArguments>
+#include <Qt3DRender/QBuffer>
+#include <Qt3DRender/QCullFace>
+#include <Qt3DRender/QDepthTest>
+#include <Qt3DRender/QEffect>
+#include <Qt3DRender/QFilterKey>
+#include <Qt3DRender/QGraphicsApiFilter>
+#include <Qt3DRender/QLayer>
+#include <Qt3DRender/QMaterial>
+#include <Qt3DRender/QMultiSampleAntiAliasing>
+#include <Qt3DRender/QNoDepthMask>
+#include <Qt3DRender/QParameter>
+#include <Qt3DRender/QRenderPass>
+#include <Qt3DRender/QShaderProgram>
+#include <Qt3DRender/QTechnique>
+#include <Qt3DRender/QTexture>
+#include <Qt3DRender/QTextureImage>
+
+#include <QtTest>
+
+#include <memory>
+
+namespace Framework = Pelora::Tarvik::Framework;
+namespace Qt3D = Pelora::Tarvik::Framework::Qt3D;
+using Blend = Qt3DRender::QBlendEquationArguments;
+using RenderTest::Quad;
+using RenderTest::QuadModelFolder;
+
+namespace {
+
+Quad quad(const char* id, float drawOrder = 500)
+{
+    Quad result;
+    result.id = id;
+    result.area = QRectF(-0.5, -0.5, 1, 1);
+    result.colour = ::Qt::red;
+    result.drawOrder = drawOrder;
+    return result;
+}
+
+// A loaded quad model with its entities, as the scene builds them.
+struct Built
+{
+    explicit Built(const std::vector<Quad>& quads)
+        : folder(quads), scene(std::make_shared<Framework::Loader>(folder.settings()))
+    {
+        entity = Qt3D::buildModel(scene.shaders(), *scene.currentModel(), scene.sceneEntity());
+        scene.setModelEntity(entity);
+    }
+
+    Qt3D::Drawable* drawable(int index) const { return entity->drawables().at(index); }
+    Qt3D::Drawable* maskEntity(const QString& id) const
+    {
+        return entity->findChild<Qt3D::Drawable*>(QStringLiteral("Drawable(Mask) %1").arg(id));
+    }
+
+    QuadModelFolder folder;
+    Qt3D::Scene scene;
+    Qt3D::Model* entity = nullptr;
+};
+
+template <typename State> State* renderState(const Qt3D::Drawable& drawable)
+{
+    auto* pass = drawable.material()->findChild<Qt3DRender::QRenderPass*>();
+    for (Qt3DRender::QRenderState* state : pass->renderStates()) {
+        if (auto* typed = qobject_cast<State*>(state))
+            return typed;
+    }
+    return nullptr;
+}
+
+QStringList stateOrder(const Qt3D::Drawable& drawable)
+{
+    QStringList names;
+    for (Qt3DRender::QRenderState* state : drawable.material()->findChild<Qt3DRender::QRenderPass*>()->renderStates())
+        names << QString::fromLatin1(state->metaObject()->className()).remove(QStringLiteral("Qt3DRender::"));
+    return names;
+}
+
+QVariant parameterValue(const Qt3D::Drawable& drawable, const char* name)
+{
+    for (Qt3DRender::QParameter* parameter : drawable.material()->parameters()) {
+        if (parameter->name() == QLatin1String(name))
+            return parameter->value();
+    }
+    return QVariant();
+}
+
+Qt3DRender::QShaderProgram* programOf(const Qt3D::Drawable& drawable)
+{
+    return drawable.material()->findChild<Qt3DRender::QRenderPass*>()->shaderProgram();
+}
+
+} // namespace
+
+class ModelBuildTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<Framework::Qt::Model*>(); }
+    void groupsTexturesAndNames();
+    void normalMaterial_data();
+    void normalMaterial();
+    void programChoice_data();
+    void programChoice();
+    void depthFollowsRenderOrder();
+    void depthStep_data();
+    void depthStep();
+    void updateCopiesTheCore();
+    void maskStep();
+    void maskEntitiesAreSharedAndSeparate();
+    void missingTextureDrawsTransparent();
+    void sceneNames_data();
+    void sceneNames();
+    void failingModelBuildsNoScene();
+};
+
+void ModelBuildTest::groupsTexturesAndNames()
+{
+    Built built({quad("A"), quad("B"), quad("C")});
+    Qt3D::Model& model = *built.entity;
+    QCOMPARE(model.objectName(), QStringLiteral("Pelora Model"));
+    QCOMPARE(model.parent(), built.scene.sceneEntity());
+
+    QStringList groups;
+    for (QObject* child : model.children()) {
+        if (qobject_cast<Qt3DCore::QEntity*>(child))
+            groups << child->objectName();
+    }
+    QCOMPARE(groups, (QStringList{"Drawables", "Textures", "Mask Drawables", "Mask Textures", "Mask Layers"}));
+
+    QCOMPARE(model.textures().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        auto* texture = qobject_cast<Qt3DRender::QTexture2D*>(model.textures()[i].data());
+        QVERIFY(texture);
+        QCOMPARE(texture->objectName(), QStringLiteral("Texture_%1").arg(i));
+        QCOMPARE(texture->parent()->objectName(), QStringLiteral("Textures"));
+        QVERIFY(texture->generateMipMaps());
+        QCOMPARE(texture->samples(), 8);
+        QCOMPARE(texture->magnificationFilter(), Qt3DRender::QAbstractTexture::Linear);
+        QCOMPARE(texture->minificationFilter(), Qt3DRender::QAbstractTexture::LinearMipMapLinear);
+        QCOMPARE(texture->wrapMode()->x(), Qt3DRender::QTextureWrapMode::ClampToEdge);
+        QCOMPARE(texture->wrapMode()->y(), Qt3DRender::QTextureWrapMode::ClampToEdge);
+        QCOMPARE(texture->maximumAnisotropy(), 16.0f);
+        auto* image = qobject_cast<Qt3DRender::QTextureImage*>(texture->textureImages().value(0));
+        QVERIFY(image);
+        QVERIFY(image->source().toLocalFile().endsWith(QStringLiteral("texture_%1.png").arg(i)));
+        QVERIFY(image->isMirrored());
+    }
+
+    const auto sources = built.scene.currentModel()->findChildren<Framework::Qt::Drawable*>();
+    QCOMPARE(model.drawables().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        Qt3D::Drawable* drawable = built.drawable(i);
+        QCOMPARE(drawable->objectName(), QStringLiteral("Drawable %1").arg(QChar('A' + i)));
+        QCOMPARE(drawable->parent()->objectName(), QStringLiteral("Drawables"));
+        QCOMPARE(drawable->source(), sources[i]);
+        QCOMPARE(sources[i]->entity(), drawable);
+        QVERIFY(drawable->components().contains(built.scene.shaders().mainLayer));
+        QCOMPARE(parameterValue(*drawable, "s_texture0").value<Qt3DRender::QAbstractTexture*>(),
+                 model.textures()[i].data());
+        QCOMPARE(drawable->property("id").toString(), QString(QChar('A' + i)));
+    }
+    QVERIFY(model.maskTextures().isEmpty());
+    QVERIFY(model.maskLayers().isEmpty());
+    QVERIFY(model.maskDrawables().isEmpty());
+}
+
+void ModelBuildTest::normalMaterial_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QList<int>>("blend"); // source RGB, destination RGB, source alpha, destination alpha
+    QTest::addColumn<bool>("culled");
+    using namespace Pelora::Mirell::Core;
+    QTest::newRow("normal") << 0 << QList<int>{Blend::One, Blend::OneMinusSourceAlpha, Blend::One, Blend::One} << true;
+    QTest::newRow("additive") << int(mrlFlagBlendAdd) << QList<int>{Blend::One, Blend::One, Blend::Zero, Blend::One}
+                              << true;
+    QTest::newRow("multiplicative") << int(mrlFlagBlendMultiply)
+                                    << QList<int>{Blend::DestinationColor, Blend::OneMinusSourceAlpha, Blend::Zero,
+                                                  Blend::One}
+                                    << true;
+    QTest::newRow("both blend bits: additive") << int(mrlFlagBlendAdd | mrlFlagBlendMultiply)
+                                               << QList<int>{Blend::One, Blend::One, Blend::Zero, Blend::One} << true;
+    QTest::newRow("double-sided") << int(mrlFlagDoubleSided)
+                                  << QList<int>{Blend::One, Blend::OneMinusSourceAlpha, Blend::One, Blend::One}
+                                  << false;
+}
+
+void ModelBuildTest::normalMaterial()
+{
+    QFETCH(int, flags);
+    QFETCH(QList<int>, blend);
+    QFETCH(bool, culled);
+    Quad only = quad("A");
+    only.constantFlags = std::uint8_t(flags);
+    only.opacity = 0.25f;
+    Built built({only});
+    const Qt3D::Drawable& drawable = *built.drawable(0);
+
+    QCOMPARE(stateOrder(drawable), (QStringList{"QBlendEquationArguments", "QBlendEquation", "QDepthTest", "QCullFace",
+                                                "QMultiSampleAntiAliasing"}));
+    auto* arguments = renderState<Blend>(drawable);
+    QCOMPARE((QList<int>{arguments->sourceRgb(), arguments->destinationRgb(), arguments->sourceAlpha(),
+                         arguments->destinationAlpha()}),
+             blend);
+    QCOMPARE(renderState<Qt3DRender::QBlendEquation>(drawable)->blendFunction(), Qt3DRender::QBlendEquation::Add);
+    QCOMPARE(renderState<Qt3DRender::QDepthTest>(drawable)->depthFunction(), Qt3DRender::QDepthTest::LessOrEqual);
+    QCOMPARE(renderState<Qt3DRender::QCullFace>(drawable)->mode(),
+             culled ? Qt3DRender::QCullFace::Back : Qt3DRender::QCullFace::NoCulling);
+    QCOMPARE(parameterValue(drawable, "u_baseColor").value<QVector4D>(), QVector4D(1, 1, 1, 0.25f));
+
+    auto* technique = drawable.material()->findChild<Qt3DRender::QTechnique*>();
+    QCOMPARE(technique->filterKeys().size(), 1);
+    QCOMPARE(technique->filterKeys()[0]->name(), QStringLiteral("renderingStyle"));
+    QCOMPARE(technique->filterKeys()[0]->value(), QVariant(QStringLiteral("forward")));
+    QCOMPARE(technique->graphicsApiFilter()->api(), Qt3DRender::QGraphicsApiFilter::OpenGL);
+    QCOMPARE(technique->graphicsApiFilter()->majorVersion(), 3);
+    QCOMPARE(technique->graphicsApiFilter()->minorVersion(), 1);
+    QCOMPARE(technique->graphicsApiFilter()->profile(), Qt3DRender::QGraphicsApiFilter::CoreProfile);
+}
+
+void ModelBuildTest::programChoice_data()
+{
+    QTest::addColumn<bool>("masked");
+    QTest::addColumn<bool>("inverted");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("unmasked") << false << false << "Default Shader";
+    QTest::newRow("inverted flag without masks") << false << true << "Default Shader";
+    QTest::newRow("masked") << true << false << "Masked Shader";
+    QTest::newRow("inverted mask") << true << true << "Inv Masked Shader";
+}
+
+void ModelBuildTest::programChoice()
+{
+    QFETCH(bool, masked);
+    QFETCH(bool, inverted);
+    QFETCH(QString, program);
+    Quad clipped = quad("Clipped");
+    if (masked)
+        clipped.masks = {1};
+    if (inverted)
+        clipped.constantFlags = Pelora::Mirell::Core::mrlFlagInvertedMask;
+    Built built({clipped, quad("Mask")});
+    QCOMPARE(programOf(*built.drawable(0))->objectName(), program);
+    QCOMPARE(programOf(*built.drawable(1))->objectName(), QStringLiteral("Default Shader"));
+}
+
+void ModelBuildTest::depthFollowsRenderOrder()
+{
+    // Listed in reverse draw order: render order n sits at n / 100.
+    std::vector<Quad> quads;
+    for (int i = 0; i < 6; ++i)
+        quads.push_back(quad(QByteArray::number(i).constData(), float(600 - 100 * i)));
+    Built built(quads);
+    for (int i = 0; i < 6; ++i) {
+        Qt3D::Drawable* drawable = built.drawable(i);
+        QCOMPARE(drawable->renderOrder(), 5 - i);
+        QCOMPARE(drawable->transform()->translation(), QVector3D(0, 0, float((5 - i) / 100.0)));
+    }
+}
+
+void ModelBuildTest::depthStep_data()
+{
+    QTest::addColumn<int>("drawables");
+    QTest::addColumn<double>("step");
+    QTest::newRow("one") << 1 << 0.01;
+    QTest::newRow("989: the top one stays before the near plane") << 989 << 0.01;
+    QTest::newRow("990: spread") << 990 << 9.8 / 990;
+    QTest::newRow("5000: spread") << 5000 << 9.8 / 5000;
+}
+
+void ModelBuildTest::depthStep()
+{
+    QFETCH(int, drawables);
+    QFETCH(double, step);
+    QCOMPARE(Qt3D::drawableDepthStep(drawables), step);
+    // The frontmost drawable stays behind the near plane, 0.1 in front of the camera at z = 10.
+    QVERIFY((drawables - 1) * Qt3D::drawableDepthStep(drawables) < 9.9);
+}
+
+void ModelBuildTest::updateCopiesTheCore()
+{
+    Quad hidden = quad("Hidden");
+    hidden.enabled = false;
+    Quad faint = quad("Faint");
+    faint.opacity = 0.5f;
+    Quad mask = quad("Mask");
+    mask.opacity = 0.0f;
+    Quad clipped = quad("Clipped");
+    clipped.masks = {2};
+    Built built({hidden, faint, mask, clipped});
+    built.entity->update();
+
+    QCOMPARE(parameterValue(*built.drawable(0), "u_baseColor").value<QVector4D>(), QVector4D(1, 1, 1, 0));
+    QCOMPARE(parameterValue(*built.drawable(1), "u_baseColor").value<QVector4D>(), QVector4D(1, 1, 1, 0.5f));
+    QCOMPARE(parameterValue(*built.drawable(2), "u_baseColor").value<QVector4D>(), QVector4D(1, 1, 1, 0));
+    // The mask works at full strength although it is transparent itself.
+    QCOMPARE(parameterValue(*built.maskEntity("Mask"), "u_baseColor").value<QVector4D>(), QVector4D(1, 1, 1, 1));
+
+    // Positions are copied from the core: move a vertex there and update.
+    const Framework::Drawable& view = built.drawable(1)->source()->view();
+    auto* positions = const_cast<Pelora::Mirell::Core::mrlXY*>(view.vertexPositions());
+    positions[3] = {0.75f, 0.25f};
+    built.entity->update();
+    auto* buffer = built.drawable(1)->findChild<Qt3DRender::QBuffer*>();
+    const QByteArray data = buffer->data();
+    QCOMPARE(data.size(), 4 * 12);
+    const float* floats = reinterpret_cast<const float*>(data.constData());
+    QCOMPARE((QVector3D(floats[9], floats[10], floats[11])), QVector3D(0.75f, 0.25f, 0));
+    QCOMPARE((QVector3D(floats[0], floats[1], floats[2])), QVector3D(-0.5f, -0.5f, 0));
+
+    // Not visible means not drawn, whatever the opacity says.
+    const auto& core = *built.scene.currentModel()->model().modelData().ref;
+    const_cast<unsigned char*>(core.drawableDynamicFlags)[1] &= ~Pelora::Mirell::Core::mrlFlagVisible;
+    built.entity->update();
+    QCOMPARE(built.drawable(1)->opacity(), 0.5f);
+    QCOMPARE(parameterValue(*built.drawable(1), "u_baseColor").value<QVector4D>(), QVector4D(1, 1, 1, 0));
+}
+
+void ModelBuildTest::maskStep()
+{
+    Quad first = quad("First");
+    first.masks = {2};
+    Quad second = quad("Second");
+    second.masks = {2};
+    second.constantFlags = Pelora::Mirell::Core::mrlFlagInvertedMask;
+    Built built({first, second, quad("Mask"), quad("Plain")});
+    Qt3D::Model& model = *built.entity;
+
+    QCOMPARE(model.maskTextures().size(), 2);
+    QCOMPARE(model.maskLayers().size(), 2);
+    QCOMPARE(model.maskDrawables().size(), 1);
+    const QStringList clippedIds{"First", "Second"};
+    for (int i = 0; i < 2; ++i) {
+        auto* texture = qobject_cast<Qt3DRender::QTexture2D*>(model.maskTextures()[i].data());
+        QCOMPARE(texture->objectName(), QStringLiteral("Mask Texture for %1").arg(clippedIds[i]));
+        QCOMPARE(texture->width(), 1000);
+        QCOMPARE(texture->height(), 1000);
+        QCOMPARE(texture->format(), Qt3DRender::QAbstractTexture::RGBAFormat);
+        QCOMPARE(texture->parent()->objectName(), QStringLiteral("Mask Textures"));
+        QCOMPARE(model.maskLayers()[i]->parent()->objectName(), QStringLiteral("Mask Layers"));
+        QCOMPARE(parameterValue(*built.drawable(i), "s_texture1").value<Qt3DRender::QAbstractTexture*>(), texture);
+    }
+
+    Qt3D::Drawable* mask = model.maskDrawables()[0];
+    QCOMPARE(mask, built.maskEntity("Mask"));
+    QCOMPARE(mask->parent()->objectName(), QStringLiteral("Mask Drawables"));
+    QCOMPARE(programOf(*mask)->objectName(), QStringLiteral("Mask Shader"));
+    QVERIFY(mask->components().contains(model.maskLayers()[0]));
+    QVERIFY(mask->components().contains(model.maskLayers()[1]));
+    QVERIFY(!mask->components().contains(built.scene.shaders().mainLayer));
+    QCOMPARE(parameterValue(*mask, "s_texture0").value<Qt3DRender::QAbstractTexture*>(), model.textures()[2].data());
+    // The normal entity of the mask drawable stays registered and in the main pass.
+    QCOMPARE(mask->source()->entity(), built.drawable(2));
+    QCOMPARE(stateOrder(*mask),
+             (QStringList{"QBlendEquationArguments", "QBlendEquation", "QNoDepthMask", "QCullFace"}));
+    auto* arguments = renderState<Blend>(*mask);
+    QCOMPARE((QList<int>{arguments->sourceRgb(), arguments->destinationRgb(), arguments->sourceAlpha(),
+                         arguments->destinationAlpha()}),
+             (QList<int>{Blend::One, Blend::OneMinusSourceAlpha, Blend::One, Blend::One}));
+    QCOMPARE(renderState<Qt3DRender::QCullFace>(*mask)->mode(), Qt3DRender::QCullFace::NoCulling);
+}
+
+void ModelBuildTest::maskEntitiesAreSharedAndSeparate()
+{
+    // B is clipped by A and masks C: it gets a masked normal entity and a plain mask entity.
+    Quad a = quad("A");
+    Quad b = quad("B");
+    b.masks = {0};
+    Quad c = quad("C");
+    c.masks = {1, 0};
+    Built built({a, b, c});
+    Qt3D::Model& model = *built.entity;
+    QCOMPARE(model.maskLayers().size(), 2);
+    QCOMPARE(model.maskDrawables().size(), 2);
+    QCOMPARE(model.maskDrawables()[0]->objectName(), QStringLiteral("Drawable(Mask) A"));
+    QCOMPARE(model.maskDrawables()[1]->objectName(), QStringLiteral("Drawable(Mask) B"));
+    QVERIFY(model.maskDrawables()[0]->components().contains(model.maskLayers()[0]));
+    QVERIFY(model.maskDrawables()[0]->components().contains(model.maskLayers()[1]));
+    QVERIFY(!model.maskDrawables()[1]->components().contains(model.maskLayers()[0]));
+    QVERIFY(model.maskDrawables()[1]->components().contains(model.maskLayers()[1]));
+    QCOMPARE(programOf(*built.drawable(1))->objectName(), QStringLiteral("Masked Shader"));
+    QCOMPARE(programOf(*model.maskDrawables()[1])->objectName(), QStringLiteral("Mask Shader"));
+}
+
+void ModelBuildTest::missingTextureDrawsTransparent()
+{
+    Quad stray = quad("Stray");
+    stray.textureIndex = 7;
+    Quad mask = stray;
+    mask.id = "StrayMask";
+    Quad clipped = quad("Clipped");
+    clipped.masks = {1};
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("Drawable Stray uses texture 7, but the model has 3 textures"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("Drawable StrayMask uses texture 7, but the model has 3 textures"));
+    Built built({stray, mask, clipped});
+
+    auto* standIn = parameterValue(*built.drawable(0), "s_texture0").value<Qt3DRender::QAbstractTexture*>();
+    QVERIFY(standIn);
+    QVERIFY(!built.entity->textures().contains(standIn));
+    QCOMPARE(parameterValue(*built.maskEntity("StrayMask"), "s_texture0").value<Qt3DRender::QAbstractTexture*>(),
+             standIn);
+}
+
+void ModelBuildTest::sceneNames_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("slashes") << "D:/avatars/cat/cat.model3.json"
+                             << "cat.model3.json";
+    QTest::newRow("backslashes") << "D:\\avatars\\cat\\cat.model3.json"
+                                 << "cat.model3.json";
+    QTest::newRow("mixed") << "D:/avatars\\cat.model3.json"
+                           << "cat.model3.json";
+    QTest::newRow("bare name") << "cat.model3.json"
+                               << "cat.model3.json";
+}
+
+void ModelBuildTest::sceneNames()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QCOMPARE(Qt3D::settingsFileName(path), name);
+}
+
+void ModelBuildTest::failingModelBuildsNoScene()
+{
+    Built built({quad("A")});
+    QCOMPARE(built.scene.objectName(), QStringLiteral("Scene:quads.model3.json"));
+    QCOMPARE(built.scene.sceneEntity()->objectName(), QStringLiteral("Pelora Scene"));
+    QCOMPARE(built.scene.shaders().mainLayer->parent()->objectName(), QStringLiteral("Pelora Renderer"));
+    QCOMPARE(built.scene.currentModel()->parent(), &built.scene);
+
+    QSignalSpy changed(&built.scene, &Qt3D::Scene::currentModelChanged);
+    built.scene.setCurrentModel(built.scene.currentModel());
+    QCOMPARE(changed.count(), 0);
+    built.scene.setCurrentModel(nullptr);
+    QCOMPARE(changed.count(), 1);
+
+    QVERIFY_EXCEPTION_THROWN(Qt3D::Scene(std::make_shared<Framework::Loader>("/nonexistent/none.model3.json")),
+                             Framework::Exception);
+}
+
+QTEST_MAIN(ModelBuildTest)
+#include "tst_model_build.moc"

@@ -1,0 +1,452 @@
+// The scene type without a display: loading and reloading, failures, the camera
+// window and its signals, mouse pan and zoom, the model transform and forwarding.
+
+#include "model_folder_fixture.h"
+#include "quad_model.h"
+
+#include <tarvik/model/model.h>
+#include <tarvik/qml/pelora_items.h>
+#include <tarvik/qml_scene/pelora_scene.h>
+#include <tarvik/qt/qt_model.h>
+#include <tarvik/qt3d/camera_controller.h>
+#include <tarvik/qt3d/model_entity.h>
+#include <tarvik/qt3d/scene.h>
+
+#include <Qt3DCore/QTransform>
+#include <Qt3DRender/QCamera>
+#include <Qt3DRender/QClearBuffers>
+#include <Qt3DRender/QLayer>
+#include <Qt3DRender/QLayerFilter>
+#include <Qt3DRender/QRenderSettings>
+#include <Qt3DRender/QRenderSurfaceSelector>
+#include <Qt3DRender/QRenderTarget>
+#include <Qt3DRender/QRenderTargetOutput>
+#include <Qt3DRender/QRenderTargetSelector>
+#include <Qt3DRender/QSortPolicy>
+
+#include <QtTest>
+
+namespace Framework = Pelora::Tarvik::Framework;
+namespace Qt3D = Pelora::Tarvik::Framework::Qt3D;
+using Framework::Qml::PeloraScene;
+using RenderTest::Quad;
+using RenderTest::QuadModelFolder;
+
+namespace {
+
+Quad quad(const char* id, std::vector<int> masks = {})
+{
+    Quad result;
+    result.id = id;
+    result.area = QRectF(-0.5, -0.5, 1, 1);
+    result.colour = ::Qt::red;
+    result.masks = std::move(masks);
+    return result;
+}
+
+struct Window
+{
+    float left, right, bottom, top;
+};
+
+Window windowOf(const PeloraScene& scene)
+{
+    Qt3DRender::QCamera* camera = scene.rootEntity()->findChild<Qt3DRender::QCamera*>();
+    return {camera->left(), camera->right(), camera->bottom(), camera->top()};
+}
+
+Qt3DRender::QRenderSurfaceSelector* activeFrameGraph(const PeloraScene& scene)
+{
+    auto* settings = scene.rootEntity()->findChild<Qt3DRender::QRenderSettings*>();
+    return qobject_cast<Qt3DRender::QRenderSurfaceSelector*>(settings->activeFrameGraph());
+}
+
+// The frame graph below the camera selector, one "type:name" per node, depth first.
+QStringList branches(const Qt3DRender::QFrameGraphNode& node)
+{
+    QStringList nodes;
+    for (QObject* child : node.children()) {
+        auto* frameGraphNode = qobject_cast<Qt3DRender::QFrameGraphNode*>(child);
+        if (!frameGraphNode)
+            continue;
+        nodes << QString::fromLatin1(child->metaObject()->className()).remove(QStringLiteral("Qt3DRender::"));
+        nodes << branches(*frameGraphNode);
+    }
+    return nodes;
+}
+
+} // namespace
+
+class PeloraSceneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptySceneIsQuiet();
+    void loadBuildsTheModelView();
+    void frameGraphHasOneBranchPerMask_data();
+    void frameGraphHasOneBranchPerMask();
+    void reloadReplacesEverything();
+    void failedLoadKeepsTheModel_data();
+    void failedLoadKeepsTheModel();
+    void cameraProperties_data();
+    void cameraProperties();
+    void equalCameraWritesAreSilent();
+    void zoomKeepsTheViewCentre();
+    void aspectChangeResetsTheWindow();
+    void mousePanAndZoom();
+    void zoomNeverInvertsTheWindow();
+    void modelTransform();
+    void forwardsToTheModel();
+};
+
+void PeloraSceneTest::emptySceneIsQuiet()
+{
+    PeloraScene scene;
+    QSignalSpy camera(&scene, &PeloraScene::cameraValueChanged);
+    QVERIFY(scene.rootEntity());
+    QCOMPARE(scene.src(), QString());
+    QCOMPARE(scene.cameraX(), 0.0f);
+    QCOMPARE(scene.cameraZ(), 1.0f);
+    scene.setCameraX(1);
+    scene.setCameraZ(3);
+    scene.setModelX(2);
+    scene.setParameterValue(QStringLiteral("ParamAngleX"), 1);
+    scene.addMotion(QStringLiteral("/nowhere.motion3.json"));
+    scene.setEventEnabled(true);
+    QVERIFY(!scene.eventEnabled());
+    QVERIFY(scene.parameters().isEmpty());
+    QVERIFY(scene.motions().isEmpty());
+    QVERIFY(!scene.hasMask());
+    QCOMPARE(camera.count(), 0);
+
+    // The empty view: light grey through the one camera.
+    const QStringList graph = branches(*activeFrameGraph(scene));
+    QCOMPARE(graph, (QStringList{"QViewport", "QCameraSelector", "QClearBuffers"}));
+    auto* clear = activeFrameGraph(scene)->findChild<Qt3DRender::QClearBuffers*>();
+    QCOMPARE(clear->clearColor(), QColor(240, 240, 240, 255));
+    QCOMPARE(clear->buffers(), Qt3DRender::QClearBuffers::ColorDepthBuffer);
+    auto* settings = scene.rootEntity()->findChild<Qt3DRender::QRenderSettings*>();
+    QCOMPARE(settings->renderPolicy(), Qt3DRender::QRenderSettings::Always);
+
+    Qt3DRender::QCamera* lens = scene.rootEntity()->findChild<Qt3DRender::QCamera*>();
+    QCOMPARE(lens->projectionType(), Qt3DRender::QCameraLens::OrthographicProjection);
+    QCOMPARE(lens->position(), QVector3D(0, 0, 10));
+    QCOMPARE(lens->nearPlane(), 0.1f);
+    QCOMPARE(lens->farPlane(), 1000.0f);
+}
+
+void PeloraSceneTest::loadBuildsTheModelView()
+{
+    PeloraScene scene;
+    scene.setSrc(QString::fromStdString(TarvikTest::testModelSettings().string()));
+    QCOMPARE(scene.loadError(), QString());
+    QVERIFY(scene.scene());
+    QCOMPARE(scene.scene()->objectName(), QStringLiteral("Scene:testmodel.model3.json"));
+    QCOMPARE(scene.scene()->sceneEntity()->parent(), scene.rootEntity());
+    QVERIFY(scene.scene()->modelEntity());
+    QCOMPARE(scene.scene()->modelEntity()->parent(), scene.scene()->sceneEntity());
+    QCOMPARE(scene.cameraController()->parent(), scene.rootEntity());
+    QCOMPARE(scene.cameraController()->linearSpeed(), 6.0f);
+    QCOMPARE(scene.cameraZ(), 1.0f);
+    QCOMPARE(scene.parameters().size(),
+             scene.scene()->currentModel()->findChildren<Framework::Qt::Parameter*>().size());
+    QVERIFY(!scene.motions().isEmpty());
+    QVERIFY(scene.hasMask());
+    QVERIFY(scene.eventEnabled());
+    scene.setEventEnabled(false);
+    QVERIFY(!scene.scene()->currentModel()->model().eventEnabled());
+}
+
+void PeloraSceneTest::frameGraphHasOneBranchPerMask_data()
+{
+    QTest::addColumn<int>("clipped");
+    QTest::newRow("no masks") << 0;
+    QTest::newRow("one clipped drawable") << 1;
+    QTest::newRow("two clipped by the same mask") << 2;
+}
+
+void PeloraSceneTest::frameGraphHasOneBranchPerMask()
+{
+    QFETCH(int, clipped);
+    std::vector<Quad> quads{quad("Mask")};
+    for (int i = 0; i < clipped; ++i)
+        quads.push_back(quad(QByteArray("Clipped").append(char('0' + i)).constData(), {0}));
+    QuadModelFolder folder(quads);
+    PeloraScene scene;
+    scene.setSrc(folder.settingsPath());
+
+    QStringList expected{"QViewport", "QCameraSelector"};
+    for (int i = 0; i < clipped; ++i)
+        expected << "QClearBuffers"
+                 << "QLayerFilter"
+                 << "QRenderTargetSelector";
+    expected << "QClearBuffers"
+             << "QSortPolicy"
+             << "QLayerFilter";
+    QCOMPARE(branches(*activeFrameGraph(scene)), expected);
+
+    const auto clears = activeFrameGraph(scene)->findChildren<Qt3DRender::QClearBuffers*>();
+    QCOMPARE(clears.last()->objectName(), QStringLiteral("BackgroundColor"));
+    QCOMPARE(clears.last()->clearColor(), QColor(255, 255, 255, 255));
+    const Qt3D::Model& model = *scene.scene()->modelEntity();
+    const auto filters = activeFrameGraph(scene)->findChildren<Qt3DRender::QLayerFilter*>();
+    for (int i = 0; i < clipped; ++i) {
+        QCOMPARE(clears[i]->clearColor(), QColor(0, 0, 0, 0));
+        QCOMPARE(filters[i]->layers(), QVector<Qt3DRender::QLayer*>{model.maskLayers()[i]});
+        const auto* target = filters[i]->findChild<Qt3DRender::QRenderTargetSelector*>()->target();
+        QCOMPARE(target->outputs().size(), 1);
+        QCOMPARE(target->outputs()[0]->attachmentPoint(), Qt3DRender::QRenderTargetOutput::Color0);
+        QCOMPARE(target->outputs()[0]->texture(), model.maskTextures()[i].data());
+    }
+    QCOMPARE(filters.last()->layers(), QVector<Qt3DRender::QLayer*>{scene.scene()->shaders().mainLayer});
+    auto* sort = activeFrameGraph(scene)->findChild<Qt3DRender::QSortPolicy*>();
+    QCOMPARE(sort->sortTypes(), QVector<Qt3DRender::QSortPolicy::SortType>{Qt3DRender::QSortPolicy::BackToFront});
+    QCOMPARE(scene.hasMask(), clipped > 0);
+}
+
+void PeloraSceneTest::reloadReplacesEverything()
+{
+    QuadModelFolder folder({quad("A")});
+    PeloraScene scene;
+    scene.setSrc(folder.settingsPath());
+    scene.setCameraZ(3);
+    scene.setCameraX(0.5f);
+    QPointer<Qt3D::Scene> first = scene.scene();
+    QPointer<Qt3D::CameraController> firstController = scene.cameraController();
+    QPointer<Qt3DCore::QEntity> firstEntity = first->sceneEntity();
+    QPointer<Framework::Qml::PeloraParameter> firstItem;
+    Qt3DRender::QCamera* camera = scene.rootEntity()->findChild<Qt3DRender::QCamera*>();
+
+    scene.setSrc(folder.settingsPath()); // the same path loads again
+    QVERIFY(scene.scene() != first.data());
+    QVERIFY(!first); // the previous scene object is released with its entities
+    QVERIFY(!firstEntity);
+    QVERIFY(scene.cameraController() != firstController.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!firstController);
+    QCOMPARE(scene.rootEntity()->findChild<Qt3DRender::QCamera*>(), camera);
+    QCOMPARE(scene.rootEntity()->findChildren<Qt3D::Scene*>().size(), 0);
+    QCOMPARE(scene.rootEntity()->findChildren<Qt3D::Model*>().size(), 1);
+    QCOMPARE(scene.rootEntity()->findChildren<Qt3D::CameraController*>().size(), 1);
+    // The camera window starts again from (-aspect, aspect, -1, 1) with zoom 1.
+    QCOMPARE(scene.cameraZ(), 1.0f);
+    QCOMPARE(scene.cameraX(), 0.0f);
+    const Window window = windowOf(scene);
+    QCOMPARE(window.top, 1.0f);
+    QCOMPARE(window.right, scene.aspectRatio());
+}
+
+void PeloraSceneTest::failedLoadKeepsTheModel_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("missing file") << ""
+                                  << "File not exist!";
+    QTest::newRow("not JSON") << "{{{"
+                              << "";
+    QTest::newRow("moc missing") << R"({"Version":3,"FileReferences":{"Moc":"none.moc3"}})"
+                                 << "File not exist!";
+}
+
+void PeloraSceneTest::failedLoadKeepsTheModel()
+{
+    QFETCH(QString, settings);
+    QFETCH(QString, problem);
+    QuadModelFolder good({quad("A")});
+    QTemporaryDir folder;
+    const QString broken = folder.filePath(QStringLiteral("broken.model3.json"));
+    if (!settings.isEmpty()) {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings.toUtf8());
+    }
+
+    PeloraScene scene;
+    scene.setSrc(good.settingsPath());
+    Qt3D::Scene* shown = scene.scene();
+    QSignalSpy errors(&scene, &PeloraScene::loadErrorChanged);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be loaded"));
+    scene.setSrc(broken);
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(!scene.loadError().isEmpty());
+    QVERIFY(scene.loadError().contains(problem));
+    QCOMPARE(scene.scene(), shown);
+    QCOMPARE(scene.src(), good.settingsPath());
+    QCOMPARE(shown->sceneEntity()->parent(), scene.rootEntity());
+    QCOMPARE(scene.parameters().size(), 0); // the quad model has none, and still answers
+    QVERIFY(scene.cameraController());
+
+    scene.setSrc(good.settingsPath());
+    QCOMPARE(scene.loadError(), QString());
+    QCOMPARE(errors.count(), 2);
+}
+
+void PeloraSceneTest::cameraProperties_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<float>("zoom");
+    QTest::newRow("home") << 0.0f << 0.0f << 1.0f;
+    QTest::newRow("shifted") << 0.5f << -0.25f << 1.0f;
+    QTest::newRow("zoomed out") << 0.5f << 0.0f << 2.0f;
+    QTest::newRow("zoomed in and shifted") << -1.5f << 0.75f << 0.25f;
+}
+
+void PeloraSceneTest::cameraProperties()
+{
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(float, zoom);
+    QuadModelFolder folder({quad("A")});
+    PeloraScene scene;
+    scene.setSrc(folder.settingsPath());
+    scene.setCameraX(x);
+    scene.setCameraY(y);
+    scene.setCameraZ(zoom);
+
+    QCOMPARE(scene.cameraX(), x);
+    QCOMPARE(scene.cameraY(), y);
+    QCOMPARE(scene.cameraZ(), zoom);
+    const float aspect = scene.aspectRatio();
+    const Window window = windowOf(scene);
+    QCOMPARE(window.left, (-x - aspect) * zoom);
+    QCOMPARE(window.right, (aspect - x) * zoom);
+    QCOMPARE(window.bottom, (-y - 1) * zoom);
+    QCOMPARE(window.top, (1 - y) * zoom);
+}
+
+void PeloraSceneTest::equalCameraWritesAreSilent()
+{
+    QuadModelFolder folder({quad("A")});
+    PeloraScene scene;
+    scene.setSrc(folder.settingsPath());
+    QSignalSpy changed(&scene, &PeloraScene::cameraValueChanged);
+    scene.setCameraX(scene.cameraX());
+    scene.setCameraY(scene.cameraY());
+    scene.setCameraZ(scene.cameraZ());
+    scene.setCameraZ(0);
+    scene.setCameraZ(-2);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(scene.cameraZ(), 1.0f);
+
+    scene.setCameraX(0.5f);
+    QCOMPARE(changed.count(), 1);
+    scene.setCameraZ(2);
+    QCOMPARE(changed.count(), 2);
+}
+
+void PeloraSceneTest::zoomKeepsTheViewCentre()
+{
+    QuadModelFolder folder({quad("A")});
+    PeloraScene scene;
+    scene.setSrc(folder.settingsPath());
+    scene.setCameraX(0.5f);
+    scene.setCameraZ(2);
+    const float aspect = scene.aspectRatio();
+    const Window window = windowOf(scene);
+    QCOMPARE(window.left, (-0.5f - aspect) * 2);
+    QCOMPARE(window.right, (aspect - 0.5f) * 2);
+    QCOMPARE(window.top, 2.0f);
+    QCOMPARE(window.bottom, -2.0f);
+    QCOMPARE(scene.cameraX(), 0.5f);
+}
+
+void PeloraSceneTest::aspectChangeResetsTheWindow()
+{
+    QuadModelFolder folder({quad("A")});
+    PeloraScene scene;
+    scene.setSrc(folder.settingsPath());
+    scene.setCameraZ(2);
+    scene.setCameraX(0.5f);
+    QSignalSpy changed(&scene, &PeloraScene::cameraValueChanged);
+    scene.rootEntity()->findChild<Qt3DRender::QCamera*>()->setAspectRatio(2.0f);
+    QCOMPARE(scene.aspectRatio(), 2.0f);
+    const Window window = windowOf(scene);
+    QCOMPARE(window.left, -2.0f);
+    QCOMPARE(window.right, 2.0f);
+    QCOMPARE(window.bottom, -1.0f);
+    QCOMPARE(window.top, 1.0f);
+    QCOMPARE(scene.cameraZ(), 2.0f);
+    QCOMPARE(changed.count(), 0);
+}
+
+void PeloraSceneTest::mousePanAndZoom()
+{
+    QuadModelFolder folder({quad("A")});
+    PeloraScene scene;
+    scene.setSrc(folder.settingsPath());
+    Qt3D::CameraController& controller = *scene.cameraController();
+    QSignalSpy changed(&scene, &PeloraScene::cameraValueChanged);
+    const float aspect = scene.aspectRatio();
+
+    controller.pan(1, -0.5f, 0.1f); // d = 6 x 0.1 x 1
+    Window window = windowOf(scene);
+    QCOMPARE(window.right, aspect - 0.6f);
+    QCOMPARE(window.left, -aspect - 0.6f);
+    QCOMPARE(window.top, 1.3f);
+    QCOMPARE(window.bottom, -0.7f);
+    QCOMPARE(changed.count(), 1);
+
+    controller.zoomBy(0.5f, 0.1f); // k = 6 x 0.5 x 0.1 = 0.3
+    window = windowOf(scene);
+    QCOMPARE(window.top, 1.0f);
+    QCOMPARE(window.bottom, -0.4f);
+    QCOMPARE(window.right, aspect - 0.6f - aspect * 0.3f);
+    QCOMPARE(scene.cameraZ(), 0.7f);
+    QCOMPARE(changed.count(), 2);
+}
+
+void PeloraSceneTest::zoomNeverInvertsTheWindow()
+{
+    QuadModelFolder folder({quad("A")});
+    PeloraScene scene;
+    scene.setSrc(folder.settingsPath());
+    QSignalSpy changed(&scene, &PeloraScene::cameraValueChanged);
+    const Window before = windowOf(scene);
+    scene.cameraController()->zoomBy(10, 0.1f); // k = 6 > the half height
+    const Window after = windowOf(scene);
+    QCOMPARE(after.top, before.top);
+    QCOMPARE(after.left, before.left);
+    QCOMPARE(scene.cameraZ(), 1.0f);
+    QCOMPARE(changed.count(), 0);
+}
+
+void PeloraSceneTest::modelTransform()
+{
+    QuadModelFolder folder({quad("A")});
+    PeloraScene scene;
+    scene.setSrc(folder.settingsPath());
+    Qt3D::Model& model = *scene.scene()->modelEntity();
+    scene.setModelScale(2, 0.5f);
+    QCOMPARE(model.scale(), 1.5f);
+    QCOMPARE(model.transform()->scale3D(), QVector3D(1.5f, 1.5f, 1));
+    scene.setModelX(3);
+    scene.setModelY(-1, 0.25f);
+    QCOMPARE(model.x(), 3.0f);
+    QCOMPARE(model.y(), -0.25f);
+    QCOMPARE(model.transform()->translation(), QVector3D(3, -0.25f, 0));
+    scene.setModelX(5, 0);
+    QCOMPARE(model.x(), 3.0f);
+}
+
+void PeloraSceneTest::forwardsToTheModel()
+{
+    TarvikTest::ModelFolderCopy copy;
+    PeloraScene scene;
+    scene.setSrc(QString::fromStdString(copy.settings().string()));
+    Framework::Qt::Model& model = *scene.scene()->currentModel();
+
+    scene.setParameterValue(QStringLiteral("ParamCheek"), 0.75f);
+    QCOMPARE(model.parameter(QStringLiteral("ParamCheek"))->overrideValue(), 0.75f);
+
+    const int motions = scene.motions().size();
+    scene.addMotion(QString::fromStdString(copy.file("motions/idle_01.motion3.json").string()));
+    QCOMPARE(scene.motions().size(), motions + 1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("File not exist"));
+    scene.addMotion(QString::fromStdString(copy.file("motions/none.motion3.json").string()));
+    QCOMPARE(scene.motions().size(), motions + 1);
+}
+
+QTEST_MAIN(PeloraSceneTest)
+#include "tst_pelora_scene.moc"

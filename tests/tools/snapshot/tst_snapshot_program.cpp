@@ -1,0 +1,122 @@
+// vantor-snapshot as a user runs it: a picture of the requested size showing the
+// model, parameters and camera that change it, and failures that write nothing.
+
+#include "model_folder_fixture.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString standardError;
+};
+
+Run runSnapshot(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(SNAPSHOT_PROGRAM), arguments);
+    Run run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.exitCode = process.exitCode();
+    run.standardError = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+const QString testModel = QStringLiteral(TEST_MODEL_SETTINGS);
+
+// How many pixels differ between two pictures of the same size.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return count;
+}
+
+} // namespace
+
+class SnapshotProgramTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesThePicture();
+    void parameterAndCameraChangeIt();
+    void failuresWriteNothing_data();
+    void failuresWriteNothing();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void SnapshotProgramTest::writesThePicture()
+{
+    const QString out = m_folder.filePath(QStringLiteral("plain.png"));
+    const Run run = runSnapshot({QStringLiteral("--size"), QStringLiteral("320x180"), testModel, out});
+    QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.exitCode, 0);
+    const QImage picture(out);
+    QCOMPARE(picture.size(), QSize(320, 180));
+    // White around the model, something else in the middle.
+    QCOMPARE(QColor(picture.pixel(2, 2)), QColor(255, 255, 255));
+    QVERIFY(QColor(picture.pixel(160, 60)) != QColor(255, 255, 255));
+}
+
+void SnapshotProgramTest::parameterAndCameraChangeIt()
+{
+    // Without its motions the model stands still, so only the options change the picture.
+    TarvikTest::ModelFolderCopy still;
+    still.replace("testmodel.model3.json", "\"Motions\": {", "\"Motions\": {}, \"Unused\": {");
+    const QString model = QString::fromStdString(still.settings().string());
+    const QStringList size{QStringLiteral("--size"), QStringLiteral("320x180")};
+    auto picture = [&](const QStringList& options, const char* name) {
+        const QString out = m_folder.filePath(QString::fromLatin1(name));
+        const Run run = runSnapshot(size + options + QStringList{model, out});
+        return run.exitCode == 0 ? QImage(out) : QImage();
+    };
+    const QImage plain = picture({}, "plain.png");
+    const QImage again = picture({QStringLiteral("--frames"), QStringLiteral("3")}, "again.png");
+    const QImage blush = picture({QStringLiteral("--param"), QStringLiteral("ParamCheek=1")}, "blush.png");
+    const QImage moved = picture({QStringLiteral("--camera"), QStringLiteral("0.25,0,4")}, "moved.png");
+    QVERIFY(!plain.isNull() && !again.isNull() && !blush.isNull() && !moved.isNull());
+    QCOMPARE(differingPixels(plain, again), 0);
+    QVERIFY(differingPixels(plain, blush) > 0);
+    QVERIFY(differingPixels(plain, moved) > 1000);
+}
+
+void SnapshotProgramTest::failuresWriteNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("bad option") << QStringList{QStringLiteral("--size"), QStringLiteral("wide"), testModel}
+                                << "--size wants";
+    QTest::newRow("missing model") << QStringList{QStringLiteral("/nonexistent/none.model3.json")}
+                                   << "cannot load /nonexistent/none.model3.json";
+    QTest::newRow("unknown parameter") << QStringList{QStringLiteral("--param"), QStringLiteral("ParamNone=1"),
+                                                      testModel}
+                                       << "the model has no parameter ParamNone";
+}
+
+void SnapshotProgramTest::failuresWriteNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    const QString out = m_folder.filePath(QStringLiteral("failed.png"));
+    const Run run = runSnapshot(arguments << out);
+    QVERIFY(run.exitCode != 0);
+    QVERIFY2(run.standardError.startsWith(QStringLiteral("vantor-snapshot: ")), qPrintable(run.standardError));
+    QVERIFY2(run.standardError.contains(reason), qPrintable(run.standardError));
+    QCOMPARE(run.standardError.count(QLatin1Char('\n')), 1);
+    QVERIFY(!QFile::exists(out));
+}
+
+QTEST_GUILESS_MAIN(SnapshotProgramTest)
+#include "tst_snapshot_program.moc"

@@ -1,0 +1,33 @@
+#include "model_folder_kit/folder_program.h"
+
+#include "model_folder_kit/folder_writer.h"
+
+#include <QString>
+#include <QTextStream>
+
+#include <exception>
+
+namespace ModelFolderKit {
+
+int runFolderProgram(int argc, char* argv[], const char* programName,
+                     const std::function<std::vector<FolderFile>()>& makeFiles)
+{
+    QTextStream errors(stderr);
+    if (argc != 2) {
+        errors << "usage: " << programName << " OUTPUT_FOLDER\n";
+        return 2;
+    }
+    try {
+        const QString problem = replaceFolder(QString::fromLocal8Bit(argv[1]), makeFiles());
+        if (!problem.isEmpty()) {
+            errors << programName << ": " << problem << "\n";
+            return 1;
+        }
+    } catch (const std::exception& failure) {
+        errors << programName << ": " << failure.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace ModelFolderKit

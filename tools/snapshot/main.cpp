@@ -1,0 +1,53 @@
+// vantor-snapshot [--size WxH] [--camera X,Y,ZOOM] [--param ID=VALUE]... [--frames N]
+//                 MODEL.model3.json OUT.png
+// Renders the model as the program shows it and writes the picture. Any failure
+// gives one line on standard error, a non-zero exit and no picture.
+
+#include "snapshot.h"
+#include "snapshot_options.h"
+#include "virtual_display.h"
+
+#include <tarvik/qt3d/surface_format.h>
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+
+int fail(const QString& problem, int status)
+{
+    QTextStream(stderr) << "vantor-snapshot: " << problem << "\n";
+    return status;
+}
+
+// The tool speaks for itself; the libraries' diagnostics would only clutter its one line.
+void quietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const Snapshot::ParsedOptions parsed = Snapshot::parseOptions(arguments);
+    if (parsed.helpRequested) {
+        QTextStream(stdout) << Snapshot::usage << "\n";
+        return 0;
+    }
+    if (!parsed.options)
+        return fail(parsed.problem, 2);
+    const Snapshot::Options& options = *parsed.options;
+
+    if (Snapshot::needsVirtualDisplay())
+        return fail(Snapshot::restartUnderVirtualDisplay(argc, argv, options.size), 1);
+
+    qInstallMessageHandler(quietMessages);
+    Pelora::Tarvik::Framework::Qt3D::setupSurfaceFormat();
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    const QString problem = Snapshot::takeSnapshot(options);
+    if (!problem.isEmpty())
+        return fail(problem, 1);
+    return 0;
+}

@@ -1,0 +1,64 @@
+#include "window_shots.h"
+
+#include "application.h"
+#include "model_registration.h"
+#include "window_frames.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace WindowShots {
+namespace {
+
+void closePopup(QObject& window, const char* name)
+{
+    if (QObject* popup = window.findChild<QObject*>(QString::fromLatin1(name)))
+        QMetaObject::invokeMethod(popup, "close");
+}
+
+} // namespace
+
+QString takePageShots(const QString& model, const QString& outputFolder)
+{
+    QTemporaryDir sandbox;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, sandbox.path() + QStringLiteral("/settings"));
+    const QString facerig = sandbox.path() + QStringLiteral("/FaceRig");
+    QDir().mkpath(facerig + QStringLiteral("/Mod/VP/PC_CustomData/Objects"));
+
+    Vantor::ModelRegistration registration;
+    QQmlEngine engine;
+    Vantor::setWindowContext(*engine.rootContext(), registration);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/MainWindow.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    auto* window = qobject_cast<QQuickWindow*>(object.get());
+    if (!window)
+        return QStringLiteral("cannot show the window: %1").arg(component.errorString());
+    window->show();
+    SceneSnapshot::waitForFrames(*window, 2);
+
+    QMetaObject::invokeMethod(window, "chooseFacerigFolder", Q_ARG(QVariant, facerig));
+    closePopup(*window, "facerigPopup");
+    QMetaObject::invokeMethod(window, "setModel", Q_ARG(QVariant, model));
+    closePopup(*window, "modelPopup");
+
+    const char* pages[] = {"model-page.png", "motion-page.png", "parameter-page.png", "details-page.png"};
+    for (int page = 0; page < 4; ++page) {
+        QMetaObject::invokeMethod(window, "showTab", Q_ARG(QVariant, page));
+        if (QObject* tab =
+                window->findChild<QObject*>(QStringList{"modelTab", "motionTab", "parameterTab", "detailsTab"}[page]))
+            tab->setProperty("checked", true);
+        SceneSnapshot::waitForFrames(*window, 30); // the model moves a little with its idle motion
+        const QString problem = SceneSnapshot::savePng(window->grabWindow(), outputFolder + QLatin1Char('/') + pages[page]);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    SceneSnapshot::waitForFrames(*window, 1);
+    return QString();
+}
+
+} // namespace WindowShots

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace WindowShots {
+
+// Shows the main window in a sandbox (its own settings and a fake FaceRig folder),
+// opens `model`, and writes model-page.png, motion-page.png, parameter-page.png and
+// details-page.png into `outputFolder`. Returns what went wrong, or an empty text.
+QString takePageShots(const QString& model, const QString& outputFolder);
+
+} // namespace WindowShots
