@@ -1,12 +1,19 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Dialogs 1.3
+import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
 import Qt.labs.settings 1.1
 import jp.pelora.vantor 0.1
+import jp.pelora.vantor.develop 0.3
+import "FileUrls.js" as FileUrls
 
+// The whole window after the splash: menus, the four steps of the work flow with the
+// live preview beside them, the file dialogs and the pop-up windows.
 ApplicationWindow {
     id: window
 
+    objectName: "mainWindow"
     width: 1024
     height: 768
     minimumWidth: 1024
@@ -14,9 +21,246 @@ ApplicationWindow {
     color: setting.backColor
     title: "Vantor " + setting.version
 
+    property bool found: false
+    property string facerigDetailText
+    // The model shown and edited now; a model that fails to load leaves it in place.
+    property string currentModelPath
+    readonly property bool modelLoaded: modelTab.modelRegistered
+    readonly property bool facerigAndModel: found && modelLoaded
+    readonly property string folderHint: "保存先が見つかっていない・異なる場合、右記ボタンから指定してください。\n"
+                                         + "(参考: \"C:/Program Files (x86)/Steam/steamapps/common/FaceRig\")"
+
     // The single sink of every message of the program's objects and of the window.
     function writeLog(category, msg) {
         console.log(category + " " + msg)
+    }
+
+    function toLocalFile(urlText) {
+        return FileUrls.toLocalFile(urlText)
+    }
+
+    function fromLocalFile(path) {
+        return FileUrls.fromLocalFile(path)
+    }
+
+    function isReservedParameter(id) {
+        return reservedParameters.indexOf(id) >= 0
+    }
+
+    readonly property var reservedParameters: [
+        "ParamAngleX", "ParamAngleY", "ParamAngleZ", "ParamBrowLY", "ParamBrowRY", "ParamBrowLForm",
+        "ParamBrowRForm", "ParamMouthOpenY", "ParamMouthForm", "ParamEyeBallX", "ParamEyeBallY", "ParamBreath",
+        "ParamBodyAngleX", "ParamBodyAngleZ", "ParamBrowLAngle", "ParamBrowRAngle", "ParamEyeLOpen",
+        "ParamEyeROpen", "ParamArmL", "ParamArmR", "ParamHandL", "ParamHandR"
+    ]
+
+    // Opens a model: the preview first, then every list and setting that depends on it.
+    function setModel(path) {
+        if (!modelDir.setModel(path))
+            return
+        pelora.src = path
+        if (pelora.loadError !== "") {
+            writeLog("error", path + "を読み込めませんでした。" + pelora.loadError)
+            if (currentModelPath !== "")
+                modelDir.setModel(currentModelPath)
+            return
+        }
+        currentModelPath = path
+        if (pelora.hasMask)
+            writeLog("warn", "マスク機能は現在未対応のためモデルが正しく表示されない可能性があります。")
+        if (pelora.hasBlend)
+            writeLog("warn", "ブレンド機能は現在未対応のためモデルが正しく表示されない可能性があります。")
+        fillMotions()
+        fillExpressions()
+        fillParameters()
+        var folder = modelDir.modelPath()
+        var name = modelDir.modelName()
+        motionMgr.readSettingFile(folder, name)
+        presetToggleValues()
+        modelDialog.folder = fromLocalFile(folder)
+        motionDialog.folder = fromLocalFile(folder)
+        modelTab.modelRegistered = path !== ""
+        modelPopup.modelName = name
+        modelPopup.show()
+        applyCameraDefaults()
+        infoMgr.readSettingFile(folder, name)
+        var displayName = infoMgr.getName()
+        infoMgr.loadIcon(folder, name)
+        detailsPage.setDetails(displayName !== "" ? displayName : name, infoMgr.getDesc(), infoMgr.getIcon())
+    }
+
+    function fillMotions() {
+        motionPage.resetMotions()
+        motionMgr.clearMotion()
+        modelDir.clearMotion()
+        var motions = pelora.motions
+        for (var i = 0; i < motions.length; ++i) {
+            var motion = motions[i]
+            modelDir.setMotion(motion.file)
+            motionPage.addMotionRow(FileUrls.motionName(motion.file))
+            if (motion.index < 6)
+                motionMgr.setMotion(motion.path, motion.index, motion.index + 1)
+        }
+        motionPage.setMotionButton()
+    }
+
+    function fillExpressions() {
+        modelDir.clearExpression()
+        var expressions = pelora.expressions
+        for (var i = 0; i < expressions.length; ++i)
+            modelDir.setExpression(expressions[i].file)
+    }
+
+    function fillParameters() {
+        parameterPage.resetParameters()
+        motionMgr.clearParameter()
+        var parameters = pelora.parameters
+        for (var i = 0; i < parameters.length; ++i) {
+            var parameter = parameters[i]
+            if (isReservedParameter(parameter.id))
+                continue
+            parameterPage.addParameterRow(i, parameter.id, parameter.name !== "" ? parameter.name : parameter.id)
+        }
+        parameterPage.setDefaultParameter(parameters)
+    }
+
+    function presetToggleValues() {
+        var parameters = pelora.parameters
+        if (parameters.length > 0)
+            parameterPage.presetValues(parameters[0].min, parameters[0].max, parameters[0].defaultValue)
+    }
+
+    function applyCameraDefaults() {
+        if (motionMgr.getDefaultZoomScale() < 0.1) {
+            detailsPage.setCamera(0, 0, 2)
+            motionMgr.setDefaultPosition(0, 0)
+            motionMgr.setDefaultZoomScale(2)
+        } else {
+            detailsPage.setCamera(motionMgr.getDefaultPositionX(), motionMgr.getDefaultPositionY(),
+                                  motionMgr.getDefaultZoomScale())
+        }
+    }
+
+    // Registers the model into the export folder `path`, asking first when the model
+    // folder's own command file would be replaced by hotkeys set here.
+    function saveFile(path) {
+        var name = modelDir.modelName()
+        var keysSet = motionTab.registered || parameterTab.registered
+        if (keysSet && modelDir.isExistFile(modelDir.modelPath() + "/cc_" + name + ".cfg")) {
+            localConfigPopup.modelName = name
+            localConfigPopup.exportFolder = path
+            localConfigPopup.show()
+            return
+        }
+        register(path, true)
+    }
+
+    function register(path, applySettings) {
+        registration.registerModel(modelDir, motionMgr, infoMgr, path, modelDir.modelName(), applySettings)
+    }
+
+    function registerIntoFacerig() {
+        var customData = facerigDir.facerigCustomDataPath()
+        if (customData !== ".")
+            saveFile(customData + "/" + modelDir.modelName())
+        else
+            writeLog("warn", "FaceRigが登録されていません。")
+    }
+
+    function whenFacerigFound(action) {
+        if (found)
+            action()
+        else
+            writeLog("warn", "FaceRigが登録されていません。")
+    }
+
+    function loadPreviousModel() {
+        var path = modelDir.lastPath()
+        if (path !== "") {
+            writeLog("info", "前回の" + path + "を読み込みます。")
+            setModel(path)
+        } else {
+            writeLog("error", "前回のモデルが見つかりませんでした。")
+        }
+    }
+
+    function openModelFile(path) {
+        if (path !== "" && path.endsWith(".model3.json")) {
+            writeLog("info", path + "を読み込みます。")
+            setModel(path)
+        } else {
+            writeLog("error", "モデルが見つかりませんでした。")
+        }
+    }
+
+    function openIconFile(path) {
+        if (path !== "" && path.endsWith(".png")) {
+            writeLog("info", path + "を読み込みます。")
+            detailsPage.setIcon(path)
+        } else {
+            writeLog("error", "ファイルが見つかりませんでした。")
+        }
+    }
+
+    function openMotionFiles(paths) {
+        for (var i = 0; i < paths.length; ++i) {
+            if (paths[i].endsWith(".motion3.json"))
+                motionPage.setMotion(paths[i])
+        }
+    }
+
+    function chooseFacerigFolder(path) {
+        facerigDir.setFacerigDir(path)
+        var folder = facerigDir.facerigPath()
+        found = folder !== ""
+        if (found) {
+            facerigDetailText = "FaceRigの保存先は" + "\n" + folder
+            writeLog("info", "FaceRigの保存先が見つかりました<br/>" + folder)
+        } else {
+            facerigDetailText = "指定されたフォルダでFaceRigが見つかりませんでした。再度選び直してください。" + "\n" + path
+            writeLog("warn", "指定されたフォルダでFaceRigが見つかりませんでした。再度選び直してください。<br/>" + path)
+        }
+        facerigPopup.found = found
+        facerigPopup.show()
+    }
+
+    function exportTo(path) {
+        if (modelDir.modelPath() === "") {
+            writeLog("error", "モデルが選択されていません。上のボタンでモデル(.model3.json)を選択してください。")
+            return
+        }
+        var component = FileUrls.lastComponent(path)
+        if (modelDir.modelName() !== component) {
+            modelNamePopup.exportFolder = path
+            modelNamePopup.show()
+        } else {
+            saveFile(path)
+        }
+    }
+
+    function openExportDialog() {
+        var customData = facerigDir.facerigCustomDataPath()
+        if (customData !== ".")
+            exportDialog.folder = fromLocalFile(customData)
+        exportDialog.open()
+    }
+
+    function openFolderDialog() {
+        if (found)
+            folderDialog.folder = fromLocalFile(facerigDir.facerigPath())
+        folderDialog.open()
+    }
+
+    // Until the project has public pages, every help entry opens the manual shipped
+    // beside the program.
+    function openManual(url) {
+        if (!Qt.openUrlExternally(url))
+            writeLog("error", "マニュアルを開けませんでした。" + url)
+    }
+
+    function showTab(index) {
+        pages.currentIndex = index
+        peloraViewer.state = ["hidden", "normal", "normal", "extra"][index]
     }
 
     Setting {
@@ -33,21 +277,360 @@ ApplicationWindow {
 
     FacerigDirectory {
         id: facerigDir
+        objectName: "facerigDir"
         onPrintLog: writeLog(category, text)
+        Component.onCompleted: {
+            var folder = facerigPath()
+            window.found = folder !== ""
+            if (window.found) {
+                facerigDetailText = "FaceRigの保存先は" + folder
+                writeLog("info", "FaceRigの保存先が見つかりました。<br/>" + folder)
+            } else {
+                facerigDetailText = "標準の保存先から変更されているためFaceRigのフォルダが見つかりませんでした。"
+                writeLog("warn", "標準の保存先から変更されているためFaceRigのフォルダが見つかりませんでした。"
+                         + "<br/>フォルダ登録ボタンでFaceRigフォルダを選択してください。")
+            }
+        }
     }
 
     ModelDirectory {
         id: modelDir
+        objectName: "modelDir"
         onPrintLog: writeLog(category, text)
     }
 
     MotionManager {
         id: motionMgr
+        objectName: "motionMgr"
         onPrintLog: writeLog(category, text)
     }
 
     InfoManager {
         id: infoMgr
+        objectName: "infoMgr"
         onPrintLog: writeLog(category, text)
+    }
+
+    PeloraScene {
+        id: pelora
+        objectName: "pelora"
+    }
+
+    menuBar: KoMenuBar {
+        objectName: "menuBar"
+        height: 25
+
+        KoMenu {
+            title: "File"
+            width: 200
+
+            Action {
+                objectName: "openModelItem"
+                text: "モデルを開く(O)"
+                shortcut: "Ctrl+O"
+                onTriggered: modelDialog.open()
+            }
+            MenuSeparator {}
+            Action {
+                id: registerAction
+                objectName: "registerItem"
+                text: "モデル登録(R)"
+                shortcut: "Ctrl+R"
+                enabled: window.facerigAndModel
+                onTriggered: window.registerIntoFacerig()
+            }
+            Action {
+                objectName: "saveItem"
+                text: "保存(S)"
+                shortcut: StandardKey.Save
+                enabled: window.modelLoaded
+                onTriggered: window.openExportDialog()
+            }
+            MenuSeparator {}
+            Action {
+                objectName: "runFacerigItem"
+                text: "FaceRig起動(F)"
+                shortcut: "Ctrl+F"
+                enabled: window.found
+                onTriggered: window.whenFacerigFound(function () { facerigDir.runFacerig() })
+            }
+            Action {
+                objectName: "openFacerigDirItem"
+                text: "FaceRigのモデル保存先を開く(D)"
+                shortcut: "Ctrl+D"
+                enabled: window.found
+                onTriggered: window.whenFacerigFound(function () { facerigDir.openFacerigDir() })
+            }
+            MenuSeparator {}
+            Action {
+                objectName: "quitItem"
+                text: "終了(Q)"
+                shortcut: "Ctrl+Q"
+                onTriggered: Qt.quit()
+            }
+        }
+
+        KoMenu {
+            title: "Help"
+            width: 180
+
+            Action {
+                objectName: "manualItem"
+                text: "マニュアル"
+                onTriggered: window.openManual(manualUrl)
+            }
+            Action {
+                objectName: "tarvikHomeItem"
+                text: "tarvikホームページ"
+                onTriggered: window.openManual(manualAboutUrl)
+            }
+            Action {
+                objectName: "peloraHomeItem"
+                text: "Peloraホームページ"
+                onTriggered: window.openManual(manualAboutUrl)
+            }
+            Action {
+                objectName: "versionItem"
+                text: "バージョン"
+                onTriggered: versionPopup.open()
+            }
+        }
+    }
+
+    Rectangle {
+        id: tabBar
+        objectName: "tabBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 64
+        color: setting.tabColor
+
+        ButtonGroup { id: tabGroup }
+
+        Row {
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            height: parent.height
+
+            TabCell {
+                id: modelTab
+                group: tabGroup
+                objectName: "modelTab"
+                property bool modelRegistered: false
+                text: "モデル選択"
+                checked: true
+                registered: window.facerigAndModel
+                onClicked: window.showTab(0)
+            }
+            ArrowCell {}
+            TabCell {
+                id: motionTab
+                group: tabGroup
+                objectName: "motionTab"
+                text: "モーション登録"
+                enabled: window.modelLoaded
+                registered: motionPage.anyRegistered
+                onClicked: window.showTab(1)
+            }
+            ArrowCell {}
+            TabCell {
+                id: parameterTab
+                group: tabGroup
+                objectName: "parameterTab"
+                text: "パラメータ登録"
+                enabled: window.modelLoaded
+                registered: parameterPage.anyRegistered
+                onClicked: window.showTab(2)
+            }
+            ArrowCell {}
+            TabCell {
+                id: detailsTab
+                group: tabGroup
+                objectName: "detailsTab"
+                text: "詳細情報"
+                enabled: window.modelLoaded
+                registered: detailsPage.detailsChanged
+                onClicked: window.showTab(3)
+            }
+        }
+    }
+
+    component ArrowCell: Item {
+        width: 95
+        height: tabBar.height
+        KoBarArrow { anchors.centerIn: parent }
+    }
+
+    // Opaque, so that the preview pushed behind it stays out of sight.
+    Rectangle {
+        id: pageArea
+        objectName: "pageArea"
+        color: setting.backColor
+        anchors.top: tabBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+
+        StackLayout {
+            id: pages
+            objectName: "pages"
+            anchors.fill: parent
+            currentIndex: 0
+
+            ModelSelectionPage {
+                id: modelSelectionPage
+                objectName: "modelSelectionPage"
+                found: window.found
+                lastPathKnown: modelDir.lastPath() !== ""
+                detailText: window.facerigDetailText
+                hintText: window.folderHint
+                onFolderRequested: window.openFolderDialog()
+                onModelDialogRequested: modelDialog.open()
+                onPreviousRequested: window.loadPreviousModel()
+                onModelDropped: {
+                    writeLog("info", path + "を読み込みます。")
+                    window.setModel(path)
+                }
+            }
+
+            MotionPage {
+                id: motionPage
+                objectName: "motionPage"
+                pelora: pelora
+                motionMgr: motionMgr
+                preview: peloraViewer
+                onLog: writeLog(category, msg)
+                onMotionDialogRequested: motionDialog.open()
+            }
+
+            ParameterPage {
+                id: parameterPage
+                objectName: "parameterPage"
+                pelora: pelora
+                motionMgr: motionMgr
+                preview: peloraViewer
+                onLog: writeLog(category, msg)
+            }
+
+            DetailsPage {
+                id: detailsPage
+                objectName: "detailsPage"
+                pelora: pelora
+                motionMgr: motionMgr
+                infoMgr: infoMgr
+                preview: peloraViewer
+                registerEnabled: modelTab.registered
+                onLog: writeLog(category, msg)
+                onIconDialogRequested: iconDialog.open()
+                onRegisterRequested: registerAction.trigger()
+            }
+        }
+    }
+
+    PreviewPanel {
+        id: peloraViewer
+        objectName: "peloraViewer"
+        pelora: pelora
+        pageArea: pageArea
+        positionPanel: detailsPage.positionPanel
+        state: "hidden"
+    }
+
+    FileDialog {
+        id: folderDialog
+        title: "Facerigフォルダを選択"
+        selectFolder: true
+        folder: shortcuts.home
+        onAccepted: window.chooseFacerigFolder(toLocalFile(folderDialog.fileUrl))
+    }
+
+    FileDialog {
+        id: modelDialog
+        title: "モデル(.model3.json)を選択してください"
+        selectExisting: true
+        nameFilters: ["Model3 Json (*.model3.json)"]
+        folder: shortcuts.home
+        onAccepted: window.openModelFile(toLocalFile(modelDialog.fileUrl))
+    }
+
+    FileDialog {
+        id: motionDialog
+        title: "モデル(.motion3.json)を(6つまで)選択してください"
+        selectExisting: true
+        selectMultiple: true
+        nameFilters: ["Model3 Json (*.motion3.json)"]
+        folder: shortcuts.home
+        onAccepted: {
+            var paths = []
+            for (var i = 0; i < motionDialog.fileUrls.length; ++i)
+                paths.push(toLocalFile(motionDialog.fileUrls[i]))
+            window.openMotionFiles(paths)
+        }
+    }
+
+    FileDialog {
+        id: exportDialog
+        title: "保存先フォルダを指定し、作成するフォルダ名を入力してください"
+        selectExisting: false
+        folder: shortcuts.home
+        onAccepted: window.exportTo(toLocalFile(exportDialog.fileUrl))
+    }
+
+    FileDialog {
+        id: iconDialog
+        title: "アイコン(.png)を選択してください"
+        selectExisting: true
+        nameFilters: ["Image files (*.png)"]
+        folder: shortcuts.home
+        onAccepted: window.openIconFile(toLocalFile(iconDialog.fileUrl))
+    }
+
+    ModelPopupWindow {
+        id: modelPopup
+        objectName: "modelPopup"
+        onNext: {
+            motionTab.checked = true
+            window.showTab(1)
+        }
+    }
+
+    LocalConfigPopupWindow {
+        id: localConfigPopup
+        objectName: "localConfigPopup"
+        property string exportFolder
+        onAnswered: window.register(exportFolder, applySettings)
+    }
+
+    FaceRigPopupWindow {
+        id: facerigPopup
+        objectName: "facerigPopup"
+        onSearchAgain: window.openFolderDialog()
+    }
+
+    ModelNamePopupWindow {
+        id: modelNamePopup
+        objectName: "modelNamePopup"
+        property string exportFolder
+        onAnswered: {
+            var path = exportFolder
+            if (renameFolder)
+                path = path.substring(0, path.lastIndexOf("/") + 1) + modelDir.modelName()
+            window.saveFile(path)
+        }
+    }
+
+    Popup {
+        id: versionPopup
+        objectName: "versionPopup"
+        width: 310
+        height: 390
+        anchors.centerIn: Overlay.overlay
+        modal: true
+        focus: true // Escape reaches only a popup that has the focus
+        padding: 0
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        background: Item {}
+        SplashImage { anchors.fill: parent }
     }
 }

@@ -79,6 +79,7 @@ private slots:
     void cameraMovesTheView();
     void modelTransformMovesTheModel();
     void secondSourceReplacesTheModel();
+    void quickReloadsWhileShown();
     void timerAnimatesTheModel();
 };
 
@@ -216,6 +217,23 @@ void RenderPixelsTest::secondSourceReplacesTheModel()
     pixels.settle();
     verifyProbes(pixels, {{{0, 0}, QColor(200, 40, 60)}});
     pixels.scene().setSrc(blue.settingsPath());
+    pixels.settle();
+    verifyProbes(pixels, {{{0, 0}, white}, {{-0.75, 0}, QColor(40, 60, 200)}});
+}
+
+void RenderPixelsTest::quickReloadsWhileShown()
+{
+    // Each reload replaces nodes that the previous frame graph points at; the view
+    // must take in one replacement after the other without losing track.
+    Quad clipped = quad("Clipped", rightHalf, QColor(200, 40, 60));
+    clipped.masks = {0};
+    QuadModelFolder red({quad("Mask", centre, QColor(10, 10, 10)), clipped});
+    QuadModelFolder blue({quad("B", QRectF(-1, -0.5, 0.5, 1), QColor(40, 60, 200))});
+    ScenePixels pixels;
+    for (int reload = 0; reload < 20; ++reload) {
+        pixels.scene().setSrc((reload % 2 ? blue : red).settingsPath());
+        QTest::qWait(50);
+    }
     pixels.settle();
     verifyProbes(pixels, {{{0, 0}, white}, {{-0.75, 0}, QColor(40, 60, 200)}});
 }

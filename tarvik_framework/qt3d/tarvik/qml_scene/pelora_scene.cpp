@@ -21,6 +21,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <utility>
 
 namespace Pelora::Tarvik::Framework::Qml {
 namespace {
@@ -112,13 +113,15 @@ void PeloraScene::setSrc(const QString& path)
 
 void PeloraScene::show(std::shared_ptr<Qt3D::Scene> scene)
 {
-    detachEntities();
-    m_scene = std::move(scene);
-    m_scene->sceneEntity()->setParent(m_rootEntity.data());
-    Qt3D::Model* entity = Qt3D::buildModel(m_scene->shaders(), *m_scene->currentModel(), m_scene->sceneEntity());
-    m_scene->setModelEntity(entity);
-    setActiveFrameGraph(Qt3D::buildModelFrameGraph(m_camera, m_scene->shaders().mainLayer, entity->maskLayers(),
+    Qt3D::Model* entity = Qt3D::buildModel(scene->shaders(), *scene->currentModel(), scene->sceneEntity());
+    scene->setModelEntity(entity);
+    // The previous frame graph points at the previous model's layers and mask textures;
+    // it is gone before they go, so that no node is left pointing at a deleted one.
+    setActiveFrameGraph(Qt3D::buildModelFrameGraph(m_camera, scene->shaders().mainLayer, entity->maskLayers(),
                                                    entity->maskTextures()));
+    detachEntities();
+    const std::shared_ptr<Qt3D::Scene> previous = std::exchange(m_scene, std::move(scene));
+    m_scene->sceneEntity()->setParent(m_rootEntity.data());
     startCameraController();
 
     if (m_model)
@@ -147,7 +150,7 @@ void PeloraScene::setActiveFrameGraph(Qt3DRender::QRenderSurfaceSelector* frameG
     if (auto* settings = m_rootEntity->findChild<Qt3DRender::QRenderSettings*>())
         settings->setActiveFrameGraph(frameGraph);
     if (previous && previous != m_emptyFrameGraph)
-        previous->deleteLater();
+        delete previous.data();
 }
 
 void PeloraScene::startCameraController()

@@ -1,0 +1,30 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The outlined key button of the preview: a square for a one-letter key, wider for
+// longer texts such as "Shift+Z".
+Button {
+    id: baseButton
+
+    text: "Button"
+    padding: 0
+    font.pixelSize: setting.fontXBig
+    implicitHeight: 25
+    implicitWidth: contentItem.implicitWidth > implicitHeight ? contentItem.implicitWidth + 20 : implicitHeight
+
+    Setting { id: setting }
+
+    contentItem: Text {
+        text: baseButton.text
+        font: baseButton.font
+        color: baseButton.enabled ? setting.tarvikColor : setting.disabledColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    background: Rectangle {
+        color: "white"
+        radius: 4
+        border.color: baseButton.enabled ? setting.tarvikColor : setting.disabledColor
+    }
+}

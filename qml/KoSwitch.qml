@@ -1,0 +1,51 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The ON/OFF switch: a pill with a white knob on the left when off and on the right when on.
+Button {
+    id: koSwitch
+
+    property string checkedText: "ON"
+
+    text: "OFF"
+    checkable: true
+    padding: 0
+    font.pixelSize: setting.fontMedium
+    implicitWidth: 100
+    implicitHeight: 30
+
+    Setting { id: setting }
+
+    indicator: Rectangle {
+        objectName: "switchKnob"
+        readonly property int edgeGap: 5
+
+        x: koSwitch.checked ? koSwitch.width - width - edgeGap : edgeGap
+        y: edgeGap
+        width: koSwitch.height - 2 * edgeGap
+        height: width
+        radius: width / 2
+        color: "white"
+    }
+
+    contentItem: Text {
+        text: koSwitch.checked ? koSwitch.checkedText : koSwitch.text
+        font: koSwitch.font
+        color: "white"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    background: Rectangle {
+        readonly property color tone: {
+            if (!koSwitch.enabled)
+                return "white"
+            return koSwitch.checked ? setting.tarvikColor : setting.disabledColor
+        }
+
+        radius: height / 2
+        color: tone
+        border.width: 2
+        border.color: tone
+    }
+}

@@ -1,0 +1,928 @@
+// The preview panel and the details page as the window arranges them: the
+// camera kept in step between the preview and the position and zoom controls,
+// the four layouts of the preview, the play banner, and the name, description,
+// icon and register rules.
+
+#include "info_manager.h"
+#include "motion_manager.h"
+#include "qml_document.h"
+#include "tarvik/qml_scene/pelora_scene.h"
+#include "tarvik/qt3d/camera_controller.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString modelName = QStringLiteral("testmodel");
+
+struct Camera
+{
+    double x = 0;
+    double y = 0;
+    double zoom = 0;
+};
+
+bool near(double actual, double expected, double tolerance = 1e-4)
+{
+    return qAbs(actual - expected) <= tolerance;
+}
+
+QString describe(const Camera& camera)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(camera.x).arg(camera.y).arg(camera.zoom);
+}
+
+bool copyFolder(const QString& from, const QString& to)
+{
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
+
+// QtTest types into widgets only; a window gets its keys one by one.
+void typeText(QWindow* window, const QString& text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(window, character.toLatin1());
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+enum class Gesture { Pan, Wheel };
+
+// What a mouse gesture on the view leads to: the camera moves and is stored,
+// moves only, or stays.
+enum class MouseOutcome { Stored, ViewOnly, Untouched };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Gesture)
+Q_DECLARE_METATYPE(MouseOutcome)
+
+class PreviewPanelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void typedControlsMoveTheCamera_data();
+    void typedControlsMoveTheCamera();
+    void sceneCameraMovesTheControls_data();
+    void sceneCameraMovesTheControls();
+    void mouseOnTheView_data();
+    void mouseOnTheView();
+    void zoomBelowTheLowestSnaps_data();
+    void zoomBelowTheLowestSnaps();
+    void zoomChangeKeepsTheViewCentre();
+    void resetButtonsRestoreTheDefaults_data();
+    void resetButtonsRestoreTheDefaults();
+    void resizeReappliesTheCamera_data();
+    void resizeReappliesTheCamera();
+
+    void stateLayouts_data();
+    void stateLayouts();
+    void fullScreenButtonMovesThePositionPanel();
+    void gridButtonCrossesTheView();
+    void playBannerTimeline();
+    void keyButtonsOfThePages_data();
+    void keyButtonsOfThePages();
+    void shortcutKeysDriveThePreview();
+
+    void nameAndDescriptionRules_data();
+    void nameAndDescriptionRules();
+    void setIconShowsAndLogs();
+    void iconDropTakesOnlyPictures_data();
+    void iconDropTakesOnlyPictures();
+    void buttonsAskTheWindow_data();
+    void buttonsAskTheWindow();
+
+private:
+    QQuickWindow* window() const { return m_document->window(); }
+    QObject* harness() const { return m_document->object(); }
+    QQuickItem* preview() const { return harness()->property("preview").value<QQuickItem*>(); }
+    QQuickItem* details() const { return harness()->property("details").value<QQuickItem*>(); }
+    QObject* scene() const { return harness()->property("pelora").value<QObject*>(); }
+    MotionManager* motionManager() const { return harness()->property("motionMgr").value<MotionManager*>(); }
+    InfoManager* infoManager() const { return harness()->property("infoMgr").value<InfoManager*>(); }
+    QQuickItem* item(const QString& objectName) const;
+    QString modelFolder() const { return m_folder->path() + QStringLiteral("/testmodel"); }
+
+    void openModel();
+    void openModelWithCamera(const Camera& camera);
+    void setState(const QString& state);
+    Camera sceneCamera() const;
+    void writeSceneCamera(const Camera& camera);
+    Camera controls() const;
+    std::optional<Camera> storedCamera() const;
+    void typeInto(const QString& objectName, const QString& text);
+    void moveFocusAway();
+    void gesture(Gesture kind);
+    void verifyCamera(const Camera& actual, const Camera& expected, const char* what);
+    QVariant callFunction(QObject* object, const char* name, const QVariantList& arguments = {});
+    void savePicture(const QString& name);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QmlTest::Document> m_document;
+};
+
+void PreviewPanelTest::initTestCase()
+{
+    // Without vsync, as on a virtual display, the threaded render loop moves
+    // animations a whole frame per swap and so runs them fast; the basic loop
+    // times them by the clock.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QmlTest::prepareProgramTypes();
+}
+
+void PreviewPanelTest::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    QVERIFY(copyFolder(QStringLiteral(VANTOR_TEST_MODEL_DIR), modelFolder()));
+    m_document = std::make_unique<QmlTest::Document>(QStringLiteral("PreviewHarness.qml"));
+    QVERIFY2(m_document->object(), qPrintable(m_document->errors()));
+    QVERIFY(m_document->errors().isEmpty());
+    window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+}
+
+void PreviewPanelTest::cleanup()
+{
+    m_document.reset();
+    m_folder.reset();
+}
+
+QQuickItem* PreviewPanelTest::item(const QString& objectName) const
+{
+    QQuickItem* found = m_document->findItem(objectName);
+    if (!found)
+        qWarning() << "no item named" << objectName;
+    return found;
+}
+
+QVariant PreviewPanelTest::callFunction(QObject* object, const char* name, const QVariantList& arguments)
+{
+    QVariant result;
+    QGenericArgument argument[3];
+    for (int i = 0; i < arguments.size(); ++i)
+        argument[i] = Q_ARG(QVariant, arguments[i]);
+    const bool called =
+        QMetaObject::invokeMethod(object, name, Q_RETURN_ARG(QVariant, result), argument[0], argument[1], argument[2]);
+    if (!called)
+        qWarning() << "cannot call" << name;
+    return result;
+}
+
+void PreviewPanelTest::openModel()
+{
+    callFunction(harness(), "openModel", {modelFolder() + QStringLiteral("/testmodel.model3.json")});
+    QCOMPARE(scene()->property("loadError").toString(), QString());
+}
+
+void PreviewPanelTest::openModelWithCamera(const Camera& camera)
+{
+    const QString line =
+        QStringLiteral("set_cam_pos testmodel %1 %2 %3\n").arg(camera.x).arg(camera.y).arg(camera.zoom);
+    QVERIFY(writeFile(modelFolder() + QStringLiteral("/cc_testmodel.cfg"), line.toUtf8()));
+    openModel();
+}
+
+void PreviewPanelTest::setState(const QString& state)
+{
+    preview()->setProperty("state", state);
+    QCOMPARE(preview()->property("state").toString(), state);
+}
+
+Camera PreviewPanelTest::sceneCamera() const
+{
+    return {scene()->property("cameraX").toDouble(), scene()->property("cameraY").toDouble(),
+            scene()->property("cameraZ").toDouble()};
+}
+
+// As the mouse moves it: zoom first, so that the offsets are read with the new
+// zoom.
+void PreviewPanelTest::writeSceneCamera(const Camera& camera)
+{
+    scene()->setProperty("cameraZ", camera.zoom);
+    scene()->setProperty("cameraX", camera.x);
+    scene()->setProperty("cameraY", camera.y);
+}
+
+Camera PreviewPanelTest::controls() const
+{
+    return {item(QStringLiteral("positionX"))->property("realValue").toDouble(),
+            item(QStringLiteral("positionY"))->property("realValue").toDouble(),
+            item(QStringLiteral("zoom"))->property("realValue").toDouble()};
+}
+
+// The current camera of the motion manager, as registering would write it;
+// nothing when it equals the defaults (the configuration file then has no
+// camera line).
+std::optional<Camera> PreviewPanelTest::storedCamera() const
+{
+    QTemporaryDir exportFolder;
+    motionManager()->writeSettingFile(exportFolder.path(), modelName);
+    QFile file(exportFolder.path() + QStringLiteral("/cc_testmodel.cfg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList words = line.split(QLatin1Char(' '));
+        if (words.size() == 5 && words[0] == QStringLiteral("set_cam_pos"))
+            return Camera{words[2].toDouble(), words[3].toDouble(), words[4].toDouble()};
+    }
+    return std::nullopt;
+}
+
+void PreviewPanelTest::typeInto(const QString& objectName, const QString& text)
+{
+    QQuickItem* box = item(objectName);
+    QQuickItem* input = box->findChild<QQuickItem*>(QStringLiteral("spinText"));
+    QVERIFY(input);
+    QTest::mouseClick(window(), Qt::LeftButton, {}, QmlTest::centreOf(input));
+    QTRY_VERIFY(input->hasActiveFocus());
+    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    typeText(window(), text);
+    QTest::keyClick(window(), Qt::Key_Return);
+}
+
+// Like the user clicking into another control: the focused field finishes its
+// edit.
+void PreviewPanelTest::moveFocusAway()
+{
+    item(QStringLiteral("sceneView"))->forceActiveFocus();
+}
+
+void PreviewPanelTest::gesture(Gesture kind)
+{
+    QQuickItem* view = item(QStringLiteral("sceneView"));
+    const QPoint centre = QmlTest::centreOf(view);
+    // The view reads the mouse once per frame, so each step gets a moment.
+    const int stepDelay = 30;
+    if (kind == Gesture::Pan) {
+        QTest::mousePress(window(), Qt::MiddleButton, {}, centre);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(window(), centre + QPoint(6 * step, 3 * step), stepDelay);
+        QTest::mouseRelease(window(), Qt::MiddleButton, {}, centre + QPoint(60, 30), stepDelay);
+    } else {
+        for (int step = 0; step < 3; ++step) {
+            QWheelEvent wheel(centre, window()->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(window(), &wheel);
+            QTest::qWait(stepDelay);
+        }
+    }
+}
+
+void PreviewPanelTest::verifyCamera(const Camera& actual, const Camera& expected, const char* what)
+{
+    const bool same = near(actual.x, expected.x) && near(actual.y, expected.y) && near(actual.zoom, expected.zoom);
+    QVERIFY2(same,
+             qPrintable(
+                 QStringLiteral("%1: %2, expected %3").arg(QLatin1String(what), describe(actual), describe(expected))));
+}
+
+// Pictures of the layouts for a look by eye, when VANTOR_PREVIEW_PICTURES names
+// a folder.
+void PreviewPanelTest::savePicture(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VANTOR_PREVIEW_PICTURES");
+    if (folder.isEmpty())
+        return;
+    QSignalSpy swapped(window(), &QQuickWindow::frameSwapped);
+    window()->update();
+    swapped.wait(2000);
+    window()->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void PreviewPanelTest::typedControlsMoveTheCamera_data()
+{
+    QTest::addColumn<QString>("zoomText");
+    QTest::addColumn<QString>("xText");
+    QTest::addColumn<QString>("yText");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("zoom");
+
+    QTest::newRow("offset at the default zoom") << "2.00"
+                                                << "0.45"
+                                                << "-0.30" << 0.45 << -0.3 << 2.0;
+    QTest::newRow("zoomed out, far off") << "5.00"
+                                         << "-1.25"
+                                         << "2.50" << -1.25 << 2.5 << 5.0;
+    QTest::newRow("lowest zoom") << "0.10"
+                                 << "0.01"
+                                 << "-0.01" << 0.01 << -0.01 << 0.1;
+}
+
+void PreviewPanelTest::typedControlsMoveTheCamera()
+{
+    QFETCH(QString, zoomText);
+    QFETCH(QString, xText);
+    QFETCH(QString, yText);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, zoom);
+
+    openModel();
+    setState(QStringLiteral("extra"));
+    typeInto(QStringLiteral("zoom"), zoomText);
+    typeInto(QStringLiteral("positionX"), xText);
+    typeInto(QStringLiteral("positionY"), yText);
+
+    verifyCamera(controls(), {x, y, zoom}, "controls");
+    verifyCamera(sceneCamera(), {x * 16 / 9, y, zoom / 2}, "scene camera");
+    const std::optional<Camera> stored = storedCamera();
+    QVERIFY(stored);
+    verifyCamera(*stored, {x, y, zoom}, "stored camera");
+    QVERIFY(!preview()->property("cameraChanging").toBool());
+}
+
+void PreviewPanelTest::sceneCameraMovesTheControls_data()
+{
+    QTest::addColumn<double>("cameraX");
+    QTest::addColumn<double>("cameraY");
+    QTest::addColumn<double>("cameraZ");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("zoom");
+
+    QTest::newRow("exact hundredths") << 0.8 << -0.3 << 1.0 << 0.45 << -0.3 << 2.0;
+    QTest::newRow("rounded to hundredths") << -0.123456 << 0.004 << 1.2345 << -0.07 << 0.0 << 2.47;
+    QTest::newRow("far out") << 40.0 << 12.5 << 25.0 << 22.5 << 12.5 << 50.0;
+}
+
+void PreviewPanelTest::sceneCameraMovesTheControls()
+{
+    QFETCH(double, cameraX);
+    QFETCH(double, cameraY);
+    QFETCH(double, cameraZ);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, zoom);
+
+    openModel();
+    setState(QStringLiteral("extra"));
+    writeSceneCamera({cameraX, cameraY, cameraZ});
+
+    verifyCamera(controls(), {x, y, zoom}, "controls");
+    const std::optional<Camera> stored = storedCamera();
+    QVERIFY(stored);
+    verifyCamera(*stored, {x, y, zoom}, "stored camera");
+}
+
+void PreviewPanelTest::mouseOnTheView_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<Gesture>("kind");
+    QTest::addColumn<MouseOutcome>("outcome");
+
+    QTest::newRow("pan on the details page") << "extra" << Gesture::Pan << MouseOutcome::Stored;
+    QTest::newRow("wheel on the details page") << "extra" << Gesture::Wheel << MouseOutcome::Stored;
+    QTest::newRow("pan in full screen") << "full" << Gesture::Pan << MouseOutcome::Stored;
+    QTest::newRow("pan on a hotkey page") << "normal" << Gesture::Pan << MouseOutcome::ViewOnly;
+    QTest::newRow("wheel on a hotkey page") << "normal" << Gesture::Wheel << MouseOutcome::ViewOnly;
+    // Behind the pages the preview must not take a wheel turn meant for them.
+    QTest::newRow("wheel behind the pages") << "hidden" << Gesture::Wheel << MouseOutcome::Untouched;
+}
+
+void PreviewPanelTest::mouseOnTheView()
+{
+    QFETCH(QString, state);
+    QFETCH(Gesture, kind);
+    QFETCH(MouseOutcome, outcome);
+
+    openModel();
+    setState(state);
+    const Camera before = sceneCamera();
+    const auto cameraMoved = [&] {
+        const Camera now = sceneCamera();
+        return now.x != before.x || now.y != before.y || now.zoom != before.zoom;
+    };
+    gesture(kind);
+
+    if (outcome == MouseOutcome::Untouched) {
+        QTest::qWait(200);
+        QVERIFY(!cameraMoved());
+    } else {
+        QTRY_VERIFY(cameraMoved());
+    }
+    const Camera after = sceneCamera();
+    if (outcome == MouseOutcome::Stored) {
+        const Camera expected{std::round(after.x * 9 / 16 * 100) / 100, std::round(after.y * 100) / 100,
+                              std::round(after.zoom * 2 * 100) / 100};
+        QVERIFY(expected.zoom >= 0.1);
+        verifyCamera(controls(), expected, "controls");
+        const std::optional<Camera> stored = storedCamera();
+        QVERIFY(stored);
+        verifyCamera(*stored, expected, "stored camera");
+    } else {
+        verifyCamera(controls(), {0, 0, 2}, "controls");
+        QVERIFY2(!storedCamera(), "a camera moved outside the details page was stored");
+    }
+}
+
+void PreviewPanelTest::zoomBelowTheLowestSnaps_data()
+{
+    QTest::addColumn<float>("windowShrink");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("zoom");
+
+    // From X 0.3, Y -0.2 at zoom 0.5 (a window 0.5 high), zoomed in about the
+    // view centre.
+    QTest::newRow("below the lowest zoom: snapped, rescaled by 0.5 / 0.1") << 0.21f << 1.5 << -1.0 << 0.1;
+    QTest::newRow("just above it: taken as it is") << 0.19f << 1.25 << -0.83 << 0.12;
+}
+
+void PreviewPanelTest::zoomBelowTheLowestSnaps()
+{
+    QFETCH(float, windowShrink);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, zoom);
+
+    setState(QStringLiteral("extra"));
+    openModelWithCamera({0.3, -0.2, 0.5});
+    const Camera before = sceneCamera();
+    verifyCamera(before, {0.3 * 16 / 9, -0.2, 0.25}, "camera of the opened model");
+
+    // One zoom step of the mouse control, of a chosen size.
+    auto* pelora = qobject_cast<Pelora::Tarvik::Framework::Qml::PeloraScene*>(scene());
+    pelora->cameraController()->zoomBy(windowShrink / pelora->cameraController()->linearSpeed(), 1.0f);
+
+    verifyCamera(controls(), {x, y, zoom}, "controls");
+    const Camera after = sceneCamera();
+    QVERIFY(near(after.zoom, zoom / 2));
+    QVERIFY2(near(after.x * after.zoom, before.x * before.zoom) && near(after.y * after.zoom, before.y * before.zoom),
+             "the view centre moved");
+    const std::optional<Camera> stored = storedCamera();
+    QVERIFY(stored);
+    verifyCamera(*stored, {x, y, zoom}, "stored camera");
+}
+
+void PreviewPanelTest::zoomChangeKeepsTheViewCentre()
+{
+    setState(QStringLiteral("extra"));
+    openModelWithCamera({0.4, 0.2, 2});
+    const Camera before = sceneCamera();
+
+    typeInto(QStringLiteral("zoom"), QStringLiteral("3.00"));
+
+    // The position is scaled by 2 / 3 and kept exact, not rounded to what the
+    // boxes show.
+    const Camera expected{0.4 * 2 / 3, 0.2 * 2 / 3, 3};
+    verifyCamera(controls(), expected, "controls");
+    const Camera after = sceneCamera();
+    verifyCamera(after, {expected.x * 16 / 9, expected.y, 1.5}, "scene camera");
+    QVERIFY2(near(after.x * after.zoom, before.x * before.zoom) && near(after.y * after.zoom, before.y * before.zoom),
+             "the view centre moved");
+    // What would be registered now is what the preview shows.
+    const std::optional<Camera> stored = storedCamera();
+    QVERIFY(stored);
+    verifyCamera(*stored, expected, "stored camera");
+}
+
+void PreviewPanelTest::resetButtonsRestoreTheDefaults_data()
+{
+    QTest::addColumn<bool>("panFirst");
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("position after a mouse pan") << true << "resetPositionButton";
+    QTest::newRow("zoom after typing one") << false << "resetZoomButton";
+}
+
+void PreviewPanelTest::resetButtonsRestoreTheDefaults()
+{
+    QFETCH(bool, panFirst);
+    QFETCH(QString, button);
+
+    const Camera defaults{0.25, -0.5, 3};
+    setState(QStringLiteral("extra"));
+    openModelWithCamera(defaults);
+    if (panFirst) {
+        gesture(Gesture::Pan);
+        QTRY_VERIFY(!near(controls().x, defaults.x));
+    } else {
+        typeInto(QStringLiteral("zoom"), QStringLiteral("6.00"));
+        verifyCamera(controls(), {0.125, -0.25, 6}, "controls before the reset");
+    }
+
+    QTest::mouseClick(window(), Qt::LeftButton, {}, QmlTest::centreOf(item(button)));
+
+    verifyCamera(controls(), defaults, "controls");
+    verifyCamera(sceneCamera(), {defaults.x * 16 / 9, defaults.y, defaults.zoom / 2}, "scene camera");
+    QVERIFY2(!storedCamera(), "the stored camera differs from the defaults");
+}
+
+void PreviewPanelTest::resizeReappliesTheCamera_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("reapplied");
+
+    QTest::newRow("details page") << "extra" << true;
+    QTest::newRow("full screen") << "full" << true;
+    QTest::newRow("hotkey page") << "normal" << false;
+}
+
+void PreviewPanelTest::resizeReappliesTheCamera()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, reapplied);
+
+    setState(state);
+    openModelWithCamera({0.5, -0.25, 3});
+    const auto cameraFromControls = [this] {
+        const Camera camera = sceneCamera();
+        return near(camera.x, 0.5 * 16 / 9) && near(camera.y, -0.25) && near(camera.zoom, 1.5);
+    };
+    QCOMPARE(cameraFromControls(), reapplied);
+
+    // The window manager may hand the new width and height over one at a time.
+    window()->resize(1280, 720);
+    QTRY_COMPARE(window()->size(), QSize(1280, 720));
+    if (reapplied) {
+        QTRY_VERIFY2(cameraFromControls(), qPrintable(describe(sceneCamera())));
+    } else {
+        QTest::qWait(100);
+        QVERIFY2(!cameraFromControls(), "the camera of a hotkey page was set from the controls");
+    }
+    verifyCamera(controls(), {0.5, -0.25, 3}, "controls");
+}
+
+void PreviewPanelTest::stateLayouts_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<qreal>("z");
+    QTest::addColumn<bool>("widescreen");
+    QTest::addColumn<bool>("viewTakesInput");
+
+    QTest::newRow("hidden") << "hidden" << qreal(-1) << false << false;
+    QTest::newRow("normal") << "normal" << qreal(1) << false << true;
+    QTest::newRow("extra") << "extra" << qreal(1) << true << true;
+    QTest::newRow("full") << "full" << qreal(2) << true << true;
+}
+
+void PreviewPanelTest::stateLayouts()
+{
+    QFETCH(QString, state);
+    QFETCH(qreal, z);
+    QFETCH(bool, widescreen);
+    QFETCH(bool, viewTakesInput);
+
+    openModel();
+    setState(state);
+    QQuickItem* panel = preview();
+    QQuickItem* positionPanel = item(QStringLiteral("positionPanel"));
+    // The harness's page area: below the menu bar (25), the tab bar (64) and a
+    // margin.
+    const QRectF pageArea(16, 25 + 64 + 16, 1024 - 32, 768 - 25 - 64 - 32);
+    const QRectF panelRect(panel->mapToScene(QPointF(0, 0)), panel->size());
+
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->z(), z);
+    if (state == QStringLiteral("hidden") || state == QStringLiteral("normal"))
+        QCOMPARE(panelRect, QRectF(632, pageArea.top(), pageArea.right() - 632, pageArea.height()));
+    else if (state == QStringLiteral("extra"))
+        QCOMPARE(panelRect, QRectF(440, pageArea.top(), pageArea.right() - 440, positionPanel->height()));
+    else
+        QCOMPARE(panelRect, QRectF(0, 0, 1024, 768));
+
+    QQuickItem* view = item(QStringLiteral("viewArea"));
+    if (widescreen) {
+        QVERIFY2(near(view->width() / view->height(), 16.0 / 9), qPrintable(QString::number(view->width())));
+        QVERIFY(near(view->width(), panel->width()) || near(view->height(), panel->height()));
+        QVERIFY(near(view->x() + view->width() / 2, panel->width() / 2));
+        QVERIFY(near(view->y() + view->height() / 2, panel->height() / 2));
+    } else {
+        QCOMPARE(view->width(), panel->width());
+        QCOMPARE(view->y() + view->height(), item(QStringLiteral("shortcutArea"))->y());
+    }
+    QCOMPARE(item(QStringLiteral("shortcutArea"))->isVisible(), !widescreen);
+    QCOMPARE(item(QStringLiteral("previewMotion_Q"))->isVisible(), !widescreen);
+    QCOMPARE(item(QStringLiteral("previewToggle_Shift+V"))->isVisible(), !widescreen);
+    QCOMPARE(item(QStringLiteral("fullScreenButton"))->isVisible(), widescreen);
+    QCOMPARE(item(QStringLiteral("gridButton"))->isVisible(), widescreen);
+    QCOMPARE(item(QStringLiteral("sceneView"))->isEnabled(), viewTakesInput);
+    QCOMPARE(positionPanel->parentItem() == panel, state == QStringLiteral("full"));
+    savePicture(QStringLiteral("preview-") + state);
+}
+
+void PreviewPanelTest::fullScreenButtonMovesThePositionPanel()
+{
+    openModel();
+    setState(QStringLiteral("extra"));
+    QQuickItem* positionPanel = item(QStringLiteral("positionPanel"));
+    QQuickItem* page = details();
+    const QRectF pageGeometry(positionPanel->position(), positionPanel->size());
+    QQuickItem* fullScreenButton = item(QStringLiteral("fullScreenButton"));
+    QQuickItem* gridButton = item(QStringLiteral("gridButton"));
+
+    QTest::mouseClick(window(), Qt::LeftButton, {}, QmlTest::centreOf(fullScreenButton));
+    QCOMPARE(preview()->property("state").toString(), QStringLiteral("full"));
+    QCOMPARE(positionPanel->parentItem(), preview());
+    QCOMPARE(QRectF(positionPanel->position(), positionPanel->size()), QRectF(16, 16, 424, 240));
+    QVERIFY(positionPanel->isVisible());
+    QCOMPARE(fullScreenButton->mapToScene(QPointF(0, 0)), QPointF(1024 - 32 - 30, 32));
+    QCOMPARE(gridButton->mapToScene(QPointF(0, 0)), QPointF(1024 - 32 - 30 - 16 - 30, 32));
+    // The position controls work inside the preview.
+    typeInto(QStringLiteral("positionX"), QStringLiteral("0.75"));
+    verifyCamera(sceneCamera(), {0.75 * 16 / 9, 0, 1}, "scene camera");
+    savePicture(QStringLiteral("preview-full-from-button"));
+
+    QTest::mouseClick(window(), Qt::LeftButton, {}, QmlTest::centreOf(fullScreenButton));
+    QCOMPARE(preview()->property("state").toString(), QStringLiteral("extra"));
+    QCOMPARE(positionPanel->parentItem(), page);
+    QCOMPARE(QRectF(positionPanel->position(), positionPanel->size()), pageGeometry);
+}
+
+void PreviewPanelTest::gridButtonCrossesTheView()
+{
+    openModel();
+    setState(QStringLiteral("extra"));
+    QQuickItem* lines = item(QStringLiteral("centreLines"));
+    QVERIFY(!lines->isVisible());
+
+    QTest::mouseClick(window(), Qt::LeftButton, {}, QmlTest::centreOf(item(QStringLiteral("gridButton"))));
+    QVERIFY(lines->isVisible());
+    QCOMPARE(lines->size(), item(QStringLiteral("viewArea"))->size());
+    savePicture(QStringLiteral("preview-grid"));
+
+    // The hotkey pages hide the button and with it the lines.
+    setState(QStringLiteral("normal"));
+    QVERIFY(!lines->isVisible());
+}
+
+void PreviewPanelTest::playBannerTimeline()
+{
+    QQuickItem* banner = item(QStringLiteral("playBanner"));
+    QObject* timeline = harness()->findChild<QObject*>(QStringLiteral("playBannerTimeline"));
+    QVERIFY(timeline);
+    QVERIFY(!banner->isVisible());
+
+    banner->setProperty("name", QStringLiteral("idle_01"));
+    callFunction(banner, "play");
+    QVERIFY(banner->isVisible());
+    QCOMPARE(banner->opacity(), 1.0);
+    QVERIFY(timeline->property("running").toBool());
+
+    // Playing again during the hold starts the hold over.
+    QTest::qWait(500);
+    QElapsedTimer sinceSecondPlay;
+    callFunction(banner, "play");
+    sinceSecondPlay.start();
+    QCOMPARE(banner->opacity(), 1.0);
+
+    // Only lower bounds on the clock: a slow machine may run late, never early.
+    QTRY_VERIFY_WITH_TIMEOUT(banner->opacity() < 1.0, 5000);
+    QVERIFY2(sinceSecondPlay.elapsed() >= 3000, qPrintable(QString::number(sinceSecondPlay.elapsed())));
+    QVERIFY(banner->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!timeline->property("running").toBool(), 5000);
+    QVERIFY2(sinceSecondPlay.elapsed() >= 5000, qPrintable(QString::number(sinceSecondPlay.elapsed())));
+    QCOMPARE(banner->opacity(), 0.0);
+    QVERIFY(!banner->isVisible());
+}
+
+void PreviewPanelTest::keyButtonsOfThePages_data()
+{
+    QTest::addColumn<QByteArray>("lookup");
+    QTest::addColumn<int>("keyNumber");
+    QTest::addColumn<QString>("objectName");
+
+    QTest::newRow("first motion key") << QByteArray("motionButton") << 1 << "previewMotion_Q";
+    QTest::newRow("last motion key") << QByteArray("motionButton") << 6 << "previewMotion_Y";
+    QTest::newRow("no motion key 0") << QByteArray("motionButton") << 0 << "";
+    QTest::newRow("no motion key 7") << QByteArray("motionButton") << 7 << "";
+    QTest::newRow("first toggle key") << QByteArray("parameterButton") << 1 << "previewToggle_Z";
+    QTest::newRow("last plain toggle key") << QByteArray("parameterButton") << 4 << "previewToggle_V";
+    QTest::newRow("first shifted toggle key") << QByteArray("parameterButton") << 5 << "previewToggle_Shift+Z";
+    QTest::newRow("last toggle key") << QByteArray("parameterButton") << 8 << "previewToggle_Shift+V";
+    QTest::newRow("no toggle key 0") << QByteArray("parameterButton") << 0 << "";
+    QTest::newRow("no toggle key 9") << QByteArray("parameterButton") << 9 << "";
+}
+
+void PreviewPanelTest::keyButtonsOfThePages()
+{
+    QFETCH(QByteArray, lookup);
+    QFETCH(int, keyNumber);
+    QFETCH(QString, objectName);
+
+    auto* button = callFunction(preview(), lookup.constData(), {keyNumber}).value<QObject*>();
+
+    QCOMPARE(button ? button->objectName() : QString(), objectName);
+    if (button)
+        QVERIFY2(!button->property("enabled").toBool(), "a key is live before its page registers it");
+}
+
+// The pages enable a key and give it its motion or parameter; the key then works from
+// the keyboard anywhere in the window.
+void PreviewPanelTest::shortcutKeysDriveThePreview()
+{
+    openModel();
+    setState(QStringLiteral("normal"));
+    auto* pelora = qobject_cast<Pelora::Tarvik::Framework::Qml::PeloraScene*>(scene());
+    QVERIFY(!pelora->motions().isEmpty() && !pelora->parameters().isEmpty());
+    QObject* motionKey = callFunction(preview(), "motionButton", {6}).value<QObject*>();
+    motionKey->setProperty("motion", QVariant::fromValue<QObject*>(pelora->motions().first()));
+    motionKey->setProperty("motionName", QStringLiteral("idle_01"));
+    motionKey->setProperty("enabled", true);
+    QObject* toggleKey = callFunction(preview(), "parameterButton", {5}).value<QObject*>();
+    toggleKey->setProperty("parameter", QVariant::fromValue<QObject*>(pelora->parameters().first()));
+    toggleKey->setProperty("enabled", true);
+
+    QTest::keyClick(window(), Qt::Key_Y);
+    QQuickItem* banner = item(QStringLiteral("playBanner"));
+    QCOMPARE(banner->property("name").toString(), QStringLiteral("idle_01"));
+    QVERIFY(banner->isVisible());
+
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ShiftModifier);
+    QVERIFY(toggleKey->property("toggled").toBool());
+}
+
+void PreviewPanelTest::nameAndDescriptionRules_data()
+{
+    QTest::addColumn<QByteArray>("namesFile");
+    QTest::addColumn<QString>("typedName");
+    QTest::addColumn<QString>("typedDescription");
+    QTest::addColumn<QString>("storedName");
+
+    const QByteArray none;
+    const QByteArray namedOnly("set_friendly_name testmodel 'Stored'\n");
+    QTest::newRow("edited name, empty description") << none << "Neko"
+                                                    << ""
+                                                    << "Neko";
+    QTest::newRow("edited name, description") << none << "Neko"
+                                              << "A cat."
+                                              << "Neko";
+    QTest::newRow("model name kept, description") << none << ""
+                                                  << "A cat."
+                                                  << "testmodel";
+    QTest::newRow("stored name kept, description") << namedOnly << ""
+                                                   << "A cat."
+                                                   << "Stored";
+    QTest::newRow("unedited name, empty description clears it") << namedOnly << ""
+                                                                << ""
+                                                                << "";
+}
+
+void PreviewPanelTest::nameAndDescriptionRules()
+{
+    QFETCH(QByteArray, namesFile);
+    QFETCH(QString, typedName);
+    QFETCH(QString, typedDescription);
+    QFETCH(QString, storedName);
+
+    if (!namesFile.isEmpty())
+        QVERIFY(writeFile(modelFolder() + QStringLiteral("/cc_names_testmodel.cfg"), namesFile));
+    openModel();
+    setState(QStringLiteral("extra"));
+    QQuickItem* nameField = item(QStringLiteral("nameField"));
+    QQuickItem* descriptionArea = item(QStringLiteral("descriptionArea"));
+
+    if (!typedName.isEmpty()) {
+        QTest::mouseClick(window(), Qt::LeftButton, {}, QmlTest::centreOf(nameField));
+        QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+        typeText(window(), typedName);
+        QTest::keyClick(window(), Qt::Key_Return);
+        QVERIFY(nameField->property("edited").toBool());
+        QCOMPARE(infoManager()->getName(), typedName);
+    }
+    QTest::mouseClick(window(), Qt::LeftButton, {}, QmlTest::centreOf(descriptionArea));
+    QTRY_VERIFY(descriptionArea->hasActiveFocus());
+    typeText(window(), typedDescription);
+    moveFocusAway();
+
+    QCOMPARE(infoManager()->getDesc(), typedDescription);
+    QCOMPARE(infoManager()->getName(), storedName);
+    QCOMPARE(details()->property("detailsChanged").toBool(), !typedName.isEmpty() || !typedDescription.isEmpty());
+    QTemporaryDir exportFolder;
+    infoManager()->writeSettingFile(exportFolder.path(), modelName);
+    QCOMPARE(QFile::exists(exportFolder.path() + QStringLiteral("/cc_names_testmodel.cfg")),
+             !storedName.isEmpty() || !typedDescription.isEmpty());
+}
+
+void PreviewPanelTest::setIconShowsAndLogs()
+{
+    openModel();
+    // A name that needs escaping in a URL.
+    const QString icon = m_folder->path() + QStringLiteral("/my icon #1.png");
+    QVERIFY(QFile::copy(modelFolder() + QStringLiteral("/testmodel.2048/texture_00.png"), icon));
+    QSignalSpy log(details(), SIGNAL(log(QString, QString)));
+    QVERIFY(!details()->property("detailsChanged").toBool());
+
+    callFunction(details(), "setIcon", {icon});
+
+    QCOMPARE(infoManager()->getIcon(), icon);
+    QQuickItem* iconView = item(QStringLiteral("iconView"));
+    QCOMPARE(iconView->property("source").toUrl(), QUrl::fromLocalFile(icon));
+    QTRY_COMPARE(iconView->property("status").toInt(), 1); // Image.Ready
+    QCOMPARE(log.count(), 1);
+    QCOMPARE(log.at(0), (QVariantList{QStringLiteral("info"), icon + QStringLiteral("を読み込みました。")}));
+    QVERIFY(details()->property("detailsChanged").toBool());
+
+    // The next model comes without an icon.
+    callFunction(details(), "setDetails", {modelName, QString(), QString()});
+    QCOMPARE(iconView->property("source").toUrl(), QUrl());
+    QVERIFY(!details()->property("detailsChanged").toBool());
+}
+
+void PreviewPanelTest::iconDropTakesOnlyPictures_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("one picture") << QStringList{"face.png"} << true;
+    QTest::newRow("two pictures, the last one wins") << QStringList{"face.png", "smile.png"} << true;
+    QTest::newRow("not a picture") << QStringList{"face.jpg"} << false;
+    QTest::newRow("a picture and something else") << QStringList{"face.png", "notes.txt"} << false;
+}
+
+void PreviewPanelTest::iconDropTakesOnlyPictures()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, taken);
+
+    openModel();
+    QList<QUrl> urls;
+    for (const QString& file : files) {
+        const QString path = m_folder->path() + QLatin1Char('/') + file;
+        QVERIFY(QFile::copy(modelFolder() + QStringLiteral("/testmodel.2048/texture_00.png"), path));
+        urls << QUrl::fromLocalFile(path);
+    }
+    setState(QStringLiteral("extra"));
+    QQuickItem* zone = item(QStringLiteral("iconDropZone"));
+    const QColor white(Qt::white);
+    const QColor dropColour(QStringLiteral("#e9d5d8"));
+    QSignalSpy log(details(), SIGNAL(log(QString, QString)));
+    QmlTest::dragEnter(zone, urls);
+    QCOMPARE(zone->property("color").value<QColor>(), taken ? dropColour : white);
+    QmlTest::drop(zone, urls);
+
+    QCOMPARE(zone->property("color").value<QColor>(), white);
+    QCOMPARE(log.count(), taken ? files.size() : 0);
+    const QString lastIcon = taken ? urls.last().toLocalFile() : QString();
+    QCOMPARE(infoManager()->getIcon(), lastIcon);
+    QCOMPARE(item(QStringLiteral("iconView"))->property("source").toUrl(), taken ? urls.last() : QUrl());
+}
+
+void PreviewPanelTest::buttonsAskTheWindow_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("registerEnabled");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("requests");
+
+    QTest::newRow("icon zone opens the icon dialog")
+        << "iconDropZone" << false << QByteArray(SIGNAL(iconDialogRequested())) << 1;
+    QTest::newRow("register button while FaceRig is known")
+        << "registerButton" << true << QByteArray(SIGNAL(registerRequested())) << 1;
+    QTest::newRow("register button without FaceRig")
+        << "registerButton" << false << QByteArray(SIGNAL(registerRequested())) << 0;
+}
+
+void PreviewPanelTest::buttonsAskTheWindow()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, registerEnabled);
+    QFETCH(QByteArray, request);
+    QFETCH(int, requests);
+
+    openModel();
+    setState(QStringLiteral("extra"));
+    details()->setProperty("registerEnabled", registerEnabled);
+    QQuickItem* target = item(button);
+    QSignalSpy spy(details(), request.constData());
+
+    QTest::mouseClick(window(), Qt::LeftButton, {}, QmlTest::centreOf(target));
+
+    QCOMPARE(spy.count(), requests);
+    if (button == QStringLiteral("registerButton"))
+        QCOMPARE(target->isEnabled(), registerEnabled);
+}
+
+QTEST_MAIN(PreviewPanelTest)
+#include "tst_preview_panel.moc"

@@ -1,0 +1,145 @@
+#include "window_fixture.h"
+
+#include "application.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJSEngine>
+#include <QQuickWindow>
+#include <QtTest>
+
+namespace WindowTest {
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && QByteArray(context.category) == "qml")
+        loggedLines().append(message);
+    if (type >= QtWarningMsg)
+        g_previousHandler(type, context, message);
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = to + source.mid(from.size());
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        QVERIFY(QFile::copy(source, target));
+    }
+}
+
+} // namespace
+
+QStringList& loggedLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void installLogRecorder()
+{
+    g_previousHandler = qInstallMessageHandler(recordMessage);
+}
+
+WindowFixture::WindowFixture(const std::function<void(WindowFixture&)>& beforeWindow) : m_previousHome(qgetenv("HOME"))
+{
+    // No FaceRig of the machine's own home may be found.
+    QDir().mkpath(path("home"));
+    qputenv("HOME", path("home").toLocal8Bit());
+    m_settings = std::make_unique<TestSupport::IsolatedSettings>();
+    copyFolder(QStringLiteral(VANTOR_TEST_MODEL_DIR), modelFolder());
+    if (beforeWindow)
+        beforeWindow(*this);
+    loggedLines().clear();
+    m_document = std::make_unique<QmlTest::Document>(
+        QStringLiteral("MainWindow.qml"), QVariantMap{},
+        [this](QQmlEngine& engine) { Vantor::setWindowContext(*engine.rootContext(), m_registration); });
+    if (!m_document->object())
+        fprintf(stderr, "%s\n", qPrintable(m_document->errors()));
+}
+
+WindowFixture::~WindowFixture()
+{
+    if (quickWindow() && quickWindow()->isVisible())
+        settle(1); // the 3D view takes in the latest changes before it goes
+    m_document.reset();
+    qputenv("HOME", m_previousHome);
+}
+
+QVariant WindowFixture::call(const char* function, const QVariantList& arguments) const
+{
+    return call(window(), function, arguments);
+}
+
+QVariant WindowFixture::call(QObject* target, const char* function, const QVariantList& arguments) const
+{
+    // Through the engine, so that QML functions and C++ invokables convert alike.
+    QJSEngine& engine = m_document->engine();
+    QJSValue object = engine.toScriptValue(target);
+    QJSValue method = object.property(QString::fromLatin1(function));
+    if (!method.isCallable()) {
+        qWarning() << "cannot call" << function;
+        return QVariant();
+    }
+    QJSValueList values;
+    for (const QVariant& argument : arguments)
+        values << engine.toScriptValue(argument);
+    const QJSValue result = method.callWithInstance(object, values);
+    if (result.isError())
+        qWarning().noquote() << function << result.toString();
+    return result.toVariant();
+}
+
+QJSValue WindowFixture::script(QObject* target) const
+{
+    return m_document->engine().toScriptValue(target);
+}
+
+QString WindowFixture::path(const QString& relative) const
+{
+    return m_sandbox.path() + QLatin1Char('/') + relative;
+}
+
+QString WindowFixture::copyModel(const QString& folder, const QString& name) const
+{
+    const QString target = path(folder);
+    copyFolder(modelFolder(), target);
+    const QString settings = target + "/" + name + ".model3.json";
+    QFile::rename(target + "/testmodel.model3.json", settings);
+    return settings;
+}
+
+QString WindowFixture::copyDemoModel(const QString& folder) const
+{
+    copyFolder(QStringLiteral(VANTOR_DEMO_MODEL_DIR), path(folder));
+    return path(folder) + "/vantorchan.model3.json";
+}
+
+QString WindowFixture::makeFacerig() const
+{
+    QDir().mkpath(path("FaceRig/Bin"));
+    QDir().mkpath(facerigModelFolder());
+    return path("FaceRig");
+}
+
+void WindowFixture::openModel() const
+{
+    call("setModel", {modelSettings()});
+    QMetaObject::invokeMethod(object("modelPopup"), "close");
+}
+
+void WindowFixture::settle(int frames) const
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        QSignalSpy swapped(quickWindow(), &QQuickWindow::frameSwapped);
+        quickWindow()->update();
+        swapped.wait(2000);
+    }
+}
+
+} // namespace WindowTest
