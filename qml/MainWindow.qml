@@ -43,17 +43,6 @@ ApplicationWindow {
         return FileUrls.fromLocalFile(path)
     }
 
-    function isReservedParameter(id) {
-        return reservedParameters.indexOf(id) >= 0
-    }
-
-    readonly property var reservedParameters: [
-        "ParamAngleX", "ParamAngleY", "ParamAngleZ", "ParamBrowLY", "ParamBrowRY", "ParamBrowLForm",
-        "ParamBrowRForm", "ParamMouthOpenY", "ParamMouthForm", "ParamEyeBallX", "ParamEyeBallY", "ParamBreath",
-        "ParamBodyAngleX", "ParamBodyAngleZ", "ParamBrowLAngle", "ParamBrowRAngle", "ParamEyeLOpen",
-        "ParamEyeROpen", "ParamArmL", "ParamArmR", "ParamHandL", "ParamHandR"
-    ]
-
     // Opens a model: the preview first, then every list and setting that depends on it.
     function setModel(path) {
         if (!modelDir.setModel(path))
@@ -115,12 +104,9 @@ ApplicationWindow {
         parameterPage.resetParameters()
         motionMgr.clearParameter()
         var parameters = pelora.parameters
-        for (var i = 0; i < parameters.length; ++i) {
-            var parameter = parameters[i]
-            if (isReservedParameter(parameter.id))
-                continue
-            parameterPage.addParameterRow(i, parameter.id, parameter.name !== "" ? parameter.name : parameter.id)
-        }
+        // The page leaves out the parameters that FaceRig's face tracking drives.
+        for (var i = 0; i < parameters.length; ++i)
+            parameterPage.addParameterRow(i, parameters[i].id, parameters[i].name)
         parameterPage.setDefaultParameter(parameters)
     }
 
