@@ -67,6 +67,7 @@ class MainWindowTest : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void startsWithoutFacerig();
     void choosingTheFacerigFolder_data();
     void choosingTheFacerigFolder();
@@ -94,6 +95,14 @@ void MainWindowTest::initTestCase()
 {
     QmlTest::prepareProgramTypes();
     WindowTest::installLogRecorder();
+}
+
+// Whatever a test did, no document of the window may have failed on the way.
+void MainWindowTest::cleanup()
+{
+    const QStringList errors = WindowTest::scriptErrors();
+    WindowTest::scriptErrors().clear();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
 void MainWindowTest::startsWithoutFacerig()

@@ -18,6 +18,8 @@ void recordMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 {
     if (context.category && QByteArray(context.category) == "qml")
         loggedLines().append(message);
+    else if (type >= QtWarningMsg && message.startsWith(QLatin1String("qrc:/")))
+        scriptErrors().append(message);
     if (type >= QtWarningMsg)
         g_previousHandler(type, context, message);
 }
@@ -39,6 +41,12 @@ QStringList& loggedLines()
 {
     static QStringList lines;
     return lines;
+}
+
+QStringList& scriptErrors()
+{
+    static QStringList errors;
+    return errors;
 }
 
 void installLogRecorder()

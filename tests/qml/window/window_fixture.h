@@ -21,6 +21,8 @@ namespace WindowTest {
 
 // Every message the program logs while a fixture lives ("info ...", "warn ...").
 QStringList& loggedLines();
+// Every warning a document of the window raised (script errors, broken bindings).
+QStringList& scriptErrors();
 void installLogRecorder();
 
 class WindowFixture
