@@ -3,7 +3,7 @@
 // click-or-drop zone, each shown in a real window.
 
 #include "qml_document.h"
-#include "warning_recorder.h"
+#include "message_log.h"
 
 #include <QFontMetricsF>
 #include <QMimeData>
@@ -292,7 +292,7 @@ void KoControlsTest::markPixels()
 
 void KoControlsTest::galleryShowsWithoutWarnings()
 {
-    const ControlsTest::WarningRecorder recorder;
+    const TestSupport::MessageLog recorder;
     QmlTest::Document doc("ControlsGallery.qml");
     QVERIFY2(doc.item(), qPrintable(doc.errors()));
     QObject* menu = doc.find<QObject>("openMenu");

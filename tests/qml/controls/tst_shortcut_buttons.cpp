@@ -3,7 +3,7 @@
 // shortcut only while enabled, and neither fails when what it drives is missing.
 
 #include "qml_document.h"
-#include "warning_recorder.h"
+#include "message_log.h"
 
 #include <QPair>
 #include <QQuickItem>
@@ -110,7 +110,7 @@ void ShortcutButtonsTest::motionKeyClick()
     m_motion.starts = 0;
     m_banner.name.clear();
     m_banner.plays = 0;
-    const ControlsTest::WarningRecorder recorder;
+    const TestSupport::MessageLog recorder;
     QmlTest::Document doc(motionKeyDocument, {{"text", "Q"},
                                               {"motionName", "wave"},
                                               {"motion", objectValue(withMotion ? &m_motion : nullptr)},
@@ -158,7 +158,7 @@ void ShortcutButtonsTest::toggleKeyClicks()
     properties.insert("text", "Z");
     properties.insert("pelora", objectValue(withScene ? &m_scene : nullptr));
     properties.insert("parameter", objectValue(withParameter ? &m_parameter : nullptr));
-    const ControlsTest::WarningRecorder recorder;
+    const TestSupport::MessageLog recorder;
     QmlTest::Document doc(toggleKeyDocument, properties);
     QVERIFY2(doc.item(), qPrintable(doc.errors()));
 

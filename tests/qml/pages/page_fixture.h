@@ -7,7 +7,7 @@
 #include "model_folder_fixture.h"
 #include "motion_manager.h"
 #include "qml_document.h"
-#include "warning_recorder.h"
+#include "message_log.h"
 
 #include <tarvik/qml_scene/pelora_scene.h>
 
@@ -78,7 +78,7 @@ public:
     LogRecorder log;
 
 private:
-    ControlsTest::WarningRecorder m_warnings;
+    TestSupport::MessageLog m_warnings;
     std::unique_ptr<QmlTest::Document> m_document;
     QObject* m_preview = nullptr;
     QString m_errors;

@@ -13,7 +13,7 @@
 
 namespace QtModel = Pelora::Tarvik::Framework::Qt;
 using QmlTypesTest::LoadedModel;
-using QmlTypesTest::MessageLog;
+using TestSupport::MessageLog;
 
 class DialogsWithoutWidgetsTest : public QObject
 {

@@ -20,7 +20,7 @@ namespace QtModel = Pelora::Tarvik::Framework::Qt;
 using namespace Pelora::Tarvik::Framework::Qml;
 using QmlTypesTest::FileDialogAnswer;
 using QmlTypesTest::LoadedModel;
-using QmlTypesTest::MessageLog;
+using TestSupport::MessageLog;
 using QmlTypesTest::settingsPathOf;
 
 namespace {

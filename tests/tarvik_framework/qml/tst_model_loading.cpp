@@ -26,7 +26,7 @@ namespace Framework = Pelora::Tarvik::Framework;
 namespace Qt3D = Pelora::Tarvik::Framework::Qt3D;
 using namespace Pelora::Tarvik::Framework::Qml;
 using QmlTypesTest::LoadedModel;
-using QmlTypesTest::MessageLog;
+using TestSupport::MessageLog;
 using QmlTypesTest::settingsPathOf;
 
 namespace {

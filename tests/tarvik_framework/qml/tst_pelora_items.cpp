@@ -21,7 +21,7 @@ namespace Framework = Pelora::Tarvik::Framework;
 namespace QtModel = Pelora::Tarvik::Framework::Qt;
 using namespace Pelora::Tarvik::Framework::Qml;
 using QmlTypesTest::LoadedModel;
-using QmlTypesTest::MessageLog;
+using TestSupport::MessageLog;
 
 namespace {
 

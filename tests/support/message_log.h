@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-namespace QmlTypesTest {
+namespace TestSupport {
 
 class MessageLog
 {
@@ -24,4 +24,4 @@ private:
     QtMessageHandler m_previous;
 };
 
-} // namespace QmlTypesTest
+} // namespace TestSupport

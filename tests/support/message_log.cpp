@@ -2,7 +2,7 @@
 
 #include <QMessageLogContext>
 
-namespace QmlTypesTest {
+namespace TestSupport {
 namespace {
 
 // One log at a time: the handler is a plain function.
@@ -41,4 +41,4 @@ QStringList MessageLog::debugLines() const
     return g_debugLines;
 }
 
-} // namespace QmlTypesTest
+} // namespace TestSupport
