@@ -3,11 +3,13 @@
 #include "application.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QJSEngine>
 #include <QQuickWindow>
 #include <QtTest>
+
+#include <filesystem>
+#include <system_error>
 
 namespace WindowTest {
 namespace {
@@ -26,13 +28,10 @@ void recordMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 void copyFolder(const QString& from, const QString& to)
 {
-    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        const QString target = to + source.mid(from.size());
-        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
-        QVERIFY(QFile::copy(source, target));
-    }
+    std::error_code failure;
+    std::filesystem::create_directories(to.toStdString(), failure);
+    std::filesystem::copy(from.toStdString(), to.toStdString(), std::filesystem::copy_options::recursive, failure);
+    QVERIFY2(!failure, failure.message().c_str());
 }
 
 } // namespace
