@@ -255,6 +255,10 @@ Item {
             anchors.leftMargin: 16 + 24
             keyNames: toggleKeyNames
             objectNamePrefix: "toggleKey_"
+            // Eight keys at this size may not fit the panel with every font: the row
+            // then shrinks to fit instead of running under the preview.
+            transformOrigin: Item.TopLeft
+            scale: Math.min(1, (panel.width - anchors.leftMargin - 16) / Math.max(1, width))
             partnerOf: function (keyNumber) {
                 return parameterPage.preview ? parameterPage.preview.parameterButton(keyNumber) : null
             }
