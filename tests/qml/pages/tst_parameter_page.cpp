@@ -125,6 +125,7 @@ public:
 
 private slots:
     void loadingOffersTheToggleableParameters();
+    void toggleKeysStayInsideThePanel();
     void defaultTogglesReachOnlyThePreview_data();
     void defaultTogglesReachOnlyThePreview();
     void clickingARowAssignsTheTargetKey_data();
@@ -171,6 +172,21 @@ void ParameterPageTest::loadingOffersTheToggleableParameters()
     QVERIFY(!fixture.page()->property("anyRegistered").toBool());
     QMetaObject::invokeMethod(zPartner, "clicked");
     QTRY_COMPARE(parameterOf(fixture, QStringLiteral("ParamCheek"))->value(), 1.0f);
+}
+
+void ParameterPageTest::toggleKeysStayInsideThePanel()
+{
+    PageFixture& fixture = page();
+    QQuickItem* first = fixture.item("toggleKey_Z");
+    QQuickItem* last = fixture.item("toggleKey_Shift+V");
+    const QQuickItem* page = first->parentItem()->parentItem();
+    const double panelRight = page->mapToScene(QPointF(600, 0)).x();
+    QVERIFY2(last->mapToScene(QPointF(last->width(), 0)).x() <= panelRight - 16,
+             qPrintable(QString::number(last->mapToScene(QPointF(last->width(), 0)).x())));
+    // The keys are still hit where they are drawn.
+    fixture.click(last);
+    QVERIFY(last->property("checked").toBool());
+    QVERIFY(!first->property("checked").toBool());
 }
 
 void ParameterPageTest::defaultTogglesReachOnlyThePreview_data()
