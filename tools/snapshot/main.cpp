@@ -12,6 +12,9 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 int fail(const QString& problem, int status)
@@ -22,6 +25,17 @@ int fail(const QString& problem, int status)
 
 // The tool speaks for itself; the libraries' diagnostics would only clutter its one line.
 void quietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// The model libraries announce their start on standard output, which the tool does not
+// otherwise use: a script that runs it sees only the picture and the error line.
+void silenceStandardOutput()
+{
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    if (nowhere >= 0) {
+        ::dup2(nowhere, STDOUT_FILENO);
+        ::close(nowhere);
+    }
+}
 
 } // namespace
 
@@ -43,6 +57,7 @@ int main(int argc, char* argv[])
         return fail(Snapshot::restartUnderVirtualDisplay(argc, argv, options.size), 1);
 
     qInstallMessageHandler(quietMessages);
+    silenceStandardOutput();
     Pelora::Tarvik::Framework::Qt3D::setupSurfaceFormat();
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);

@@ -13,6 +13,7 @@ namespace {
 struct Run
 {
     int exitCode = -1;
+    QString standardOutput;
     QString standardError;
 };
 
@@ -24,6 +25,7 @@ Run runSnapshot(const QStringList& arguments)
     if (!process.waitForFinished(120000))
         return run;
     run.exitCode = process.exitCode();
+    run.standardOutput = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.standardError = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
 }
@@ -62,6 +64,7 @@ void SnapshotProgramTest::writesThePicture()
     const QString out = m_folder.filePath(QStringLiteral("plain.png"));
     const Run run = runSnapshot({QStringLiteral("--size"), QStringLiteral("320x180"), testModel, out});
     QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.standardOutput, QString()); // the libraries' start-up lines stay out of the way
     QCOMPARE(run.exitCode, 0);
     const QImage picture(out);
     QCOMPARE(picture.size(), QSize(320, 180));
