@@ -17,9 +17,11 @@ struct Run
     QString standardError;
 };
 
-Run runSnapshot(const QStringList& arguments)
+Run runSnapshot(const QStringList& arguments,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(SNAPSHOT_PROGRAM), arguments);
     Run run;
     if (!process.waitForFinished(120000))
@@ -51,6 +53,7 @@ class SnapshotProgramTest : public QObject
 
 private slots:
     void writesThePicture();
+    void startsItsOwnDisplayWhenThereIsNone();
     void parameterAndCameraChangeIt();
     void failuresWriteNothing_data();
     void failuresWriteNothing();
@@ -71,6 +74,18 @@ void SnapshotProgramTest::writesThePicture()
     // White around the model, something else in the middle.
     QCOMPARE(QColor(picture.pixel(2, 2)), QColor(255, 255, 255));
     QVERIFY(QColor(picture.pixel(160, 60)) != QColor(255, 255, 255));
+}
+
+void SnapshotProgramTest::startsItsOwnDisplayWhenThereIsNone()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    const QString out = m_folder.filePath(QStringLiteral("headless.png"));
+    const Run run = runSnapshot({QStringLiteral("--size"), QStringLiteral("160x90"), testModel, out}, environment);
+    QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QImage(out).size(), QSize(160, 90));
 }
 
 void SnapshotProgramTest::parameterAndCameraChangeIt()
