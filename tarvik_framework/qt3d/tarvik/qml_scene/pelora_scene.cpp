@@ -79,9 +79,12 @@ PeloraScene::PeloraScene(QObject* parent) : QObject(parent), m_rootEntity(new Qt
 PeloraScene::~PeloraScene()
 {
     delete m_model;
-    m_scene.reset();
-    if (m_rootEntity)
+    if (m_rootEntity) {
+        // As on a reload: the model's frame graph goes before the layers it points at.
+        setActiveFrameGraph(m_emptyFrameGraph);
+        m_scene.reset();
         m_rootEntity->deleteLater();
+    }
 }
 
 Qt3DCore::QEntity* PeloraScene::rootEntity() const
