@@ -2,6 +2,7 @@
 // clock, overrides, expressions and idle motions, adding and removing motions,
 // and the failures that refuse a model.
 
+#include "message_log.h"
 #include "model_folder_fixture.h"
 #include "tarvik/framework/exception.h"
 #include "tarvik/framework/loader.h"
@@ -13,7 +14,7 @@
 #include <mirell_framework/motion/mirell_motion_manager.h>
 
 #include <QString>
-#include <QtGlobal>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -70,13 +71,6 @@ void play(Model& model, ManualClock& clock, int frames, double seconds = 1.0 / 3
         clock.advanceSeconds(seconds);
         model.update();
     }
-}
-
-std::vector<std::string> qtWarnings;
-void recordQtWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtWarningMsg)
-        qtWarnings.push_back(message.toStdString());
 }
 
 } // namespace
@@ -271,17 +265,20 @@ TEST(Model, UnreadableOptionalFilesAreLeftOutWithAWarning)
     copy.write("testmodel.physics3.json", "not json");
     copy.write("testmodel.pose3.json", "[]");
     std::filesystem::remove(copy.file("testmodel.cdi3.json"));
-    qtWarnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordQtWarning);
     ManualClock clock;
-    const auto model = loadModel(copy.settings(), clock);
-    qInstallMessageHandler(previous);
+    QStringList qtWarnings;
+    const auto model = [&] {
+        const TestSupport::MessageLog log;
+        auto loaded = loadModel(copy.settings(), clock);
+        qtWarnings = log.warnings();
+        return loaded;
+    }();
     EXPECT_FALSE(model->hasPhysics());
     EXPECT_FALSE(model->hasPose());
     EXPECT_EQ(model->displayInfo(), nullptr); // a missing file is no failure at all
     ASSERT_EQ(qtWarnings.size(), 2u);
-    EXPECT_NE(qtWarnings[0].find("testmodel.physics3.json"), std::string::npos);
-    EXPECT_NE(qtWarnings[1].find("testmodel.pose3.json"), std::string::npos);
+    EXPECT_TRUE(qtWarnings[0].contains("testmodel.physics3.json"));
+    EXPECT_TRUE(qtWarnings[1].contains("testmodel.pose3.json"));
 }
 
 TEST(SimpleModel, VersionAndSignature)
