@@ -35,6 +35,7 @@ private slots:
     void partWrites();
     void lookups();
     void addAndRemoveMotions();
+    void modelGoesAfterAnExpressionPlayed();
     void summaries();
     void hitAreaNames_data();
     void hitAreaNames();
@@ -211,6 +212,20 @@ void QtModelTest::addAndRemoveMotions()
     QCOMPARE(added->parent(), nullptr); // detached, not deleted
     QCOMPARE(order, (QStringList{"added 4", "count 5", "removed " + absolute, "count 4"}));
     delete added;
+}
+
+// The expression views outlive the framework model only if the tree is torn down
+// in the wrong order; the sanitizer build reports that as a use after free.
+void QtModelTest::modelGoesAfterAnExpressionPlayed()
+{
+    auto model = load();
+    const QList<QtModel::Expression*> expressions = model->findChildren<QtModel::Expression*>();
+    QVERIFY(!expressions.isEmpty());
+    expressions.first()->expression()->start();
+    model->model().update();
+    QPointer<QtModel::Expression> view = expressions.first();
+    model.reset();
+    QVERIFY(view.isNull());
 }
 
 void QtModelTest::summaries()

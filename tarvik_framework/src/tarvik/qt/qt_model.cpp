@@ -52,7 +52,14 @@ Model::Model(std::shared_ptr<AbstractLoader> loader, QObject* parent)
         new Expression(expression, m_expressions);
 }
 
-Model::~Model() = default;
+Model::~Model()
+{
+    // The child views share the framework's motions and expressions, and those reach
+    // into the model when they go (an expression clears the model's record of the
+    // current one): the children must go while the model is still alive.
+    while (!children().isEmpty())
+        delete children().constFirst();
+}
 
 Drawable* Model::drawable(const QString& id) const
 {
