@@ -1,20 +1,6 @@
 #!/usr/bin/env bash
-# Installs, builds and runs the whole test suite. GUI tests need a display: when
-# there is none, one virtual display is started for the whole run.
+# Installs, builds and runs the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-
-if [ -z "${DISPLAY:-}" ]; then
-  display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-  xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
-  for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
-  done
-  export DISPLAY=":$(cat "$display_file")"
-fi
-
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@"
+exec bash scripts/run-tests.sh build "$@"

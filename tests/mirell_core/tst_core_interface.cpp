@@ -63,7 +63,8 @@ TEST(CoreInterface, ArgumentChecks)
     ASSERT_TRUE(loaded.ok());
     const mrlMoc* moc = loaded.moc();
     const unsigned modelSize = mrlGetSizeofModel(moc);
-    auto* block = static_cast<std::uint8_t*>(std::aligned_alloc(64, modelSize + 64));
+    // aligned_alloc wants a size that is a multiple of the alignment.
+    auto* block = static_cast<std::uint8_t*>(std::aligned_alloc(64, (modelSize + 127) / 64 * 64));
     alignas(64) static std::uint8_t mocBytes[2048];
     mrlXY size{}, origin{};
     float ppu = 0;
