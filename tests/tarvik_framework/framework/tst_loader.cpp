@@ -12,6 +12,8 @@
 #include <cstring>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace Pelora::Tarvik::Framework;
 using TarvikTest::ModelFolderCopy;
@@ -104,6 +106,60 @@ TEST(Loader, MissingFilesHaveThreeDifferentTexts)
     EXPECT_EQ(loader.readMoc(), "");
     record->dir = "";
     EXPECT_EQ(frameworkError([&] { loader.readMoc(); }), "Path is empty!");
+}
+
+TEST(Loader, FilesAboveTheirKindsLimitAreRefused)
+{
+    ModelFolderCopy copy;
+    Loader loader(copy.settings());
+    const auto record = recordOf(loader);
+    // Sparse files: as large as they claim, without taking the disk.
+    const auto sizedFile = [&](const std::string& name, std::uintmax_t size) {
+        copy.write(name, "");
+        std::filesystem::resize_file(copy.file(name), size);
+        return name;
+    };
+    const auto tooLarge = [&](const std::string& name, std::uintmax_t limit) {
+        return "File too large! path:" + copy.folder().string() + "/" + name + " (" + std::to_string(limit + 1)
+               + " bytes, at most " + std::to_string(limit) + ")";
+    };
+    struct Case
+    {
+        const char* kind;
+        std::uintmax_t limit;
+        std::function<void(const std::string&)> name;
+        std::function<void()> read;
+    };
+    const std::vector<Case> cases = {
+        {"moc", FileSizeLimit::moc, [&](const std::string& n) { record->moc = n; }, [&] { loader.readMoc(); }},
+        {"motion", FileSizeLimit::motion, [&](const std::string& n) { record->motions[0].file = n; },
+         [&] { loader.readMotion(0); }},
+        {"sound", FileSizeLimit::sound, [&](const std::string& n) { record->motions[3].sound = n; },
+         [&] { loader.readMotionSound(3); }},
+        {"expression", FileSizeLimit::animationFile, [&](const std::string& n) { record->expressions[0].file = n; },
+         [&] { loader.readExpression(0); }},
+        {"physics", FileSizeLimit::animationFile, [&](const std::string& n) { record->physics = n; },
+         [&] { loader.readPhysics(); }},
+        {"pose", FileSizeLimit::animationFile, [&](const std::string& n) { record->pose = n; },
+         [&] { loader.readPose(); }},
+        {"display information", FileSizeLimit::animationFile,
+         [&](const std::string& n) { record->displayInfo = n; }, [&] { loader.readDisplayInfo(); }},
+        {"texture", FileSizeLimit::texture, [&](const std::string& n) { record->textures[0] = n; },
+         [&] { loader.readTexture(0); }},
+    };
+    for (const Case& kind : cases) {
+        SCOPED_TRACE(kind.kind);
+        const std::string name = std::string("large ") + kind.kind;
+        kind.name(sizedFile(name, kind.limit + 1));
+        EXPECT_EQ(frameworkError(kind.read), tooLarge(name, kind.limit));
+        std::filesystem::remove(copy.file(name));
+    }
+
+    Loader settings(copy.file(sizedFile("large.model3.json", FileSizeLimit::settings + 1)));
+    EXPECT_EQ(frameworkError([&] { settings.readModelJson(); }),
+              tooLarge("large.model3.json", FileSizeLimit::settings));
+    std::filesystem::resize_file(copy.file("large.model3.json"), FileSizeLimit::settings);
+    EXPECT_EQ(settings.readModelJson().size(), FileSizeLimit::settings); // the limit itself is read
 }
 
 TEST(DefaultAllocator, AlignedBlocksKeepTheirRawAddress)

@@ -1,5 +1,5 @@
-// Settings that cannot be used are refused with the framework exception "Invalid
-// JSON!", its banner on standard output and nothing created.
+// Settings that cannot be used are refused with the framework exception ("Invalid
+// JSON!" and its kin), its banner on standard output and nothing created.
 
 #include "tarvik/framework/auto_setup.h"
 #include "tarvik/framework/exception.h"
@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,4 +96,24 @@ TEST(SettingFailures, RecordFromSettingsThatAreNotValid)
     } catch (const Exception& exception) {
         EXPECT_STREQ(exception.what(), "Invalid JSON!");
     }
+}
+
+TEST(SettingFailures, MoreTexturesThanTheRendererTakes)
+{
+    const auto settingsNaming = [](int textures) {
+        std::string list;
+        for (int i = 0; i < textures; ++i)
+            list += std::string(i ? ", " : "") + "\"t.png\"";
+        return R"({"FileReferences": {"Moc": "a.moc3", "Textures": [)" + list
+               + R"(], "Motions": {"Idle": [{"File": "a"}]}}})";
+    };
+    const int nextMotion = Setting::nextMotionId();
+    const Failure failure = loadExpectingFailure(settingsNaming(Setting::Model::maximumTextureCount + 1));
+    EXPECT_EQ(failure.what, "Too many textures! count:65, at most 64");
+    EXPECT_EQ(Setting::nextMotionId(), nextMotion + 1); // no entry was made
+
+    autoSetup();
+    const std::string atTheLimit = settingsNaming(Setting::Model::maximumTextureCount);
+    std::unique_ptr<Setting::Model> record(Setting::Model::loadFromModel3Json("/models/a/a.model3.json", atTheLimit));
+    EXPECT_EQ(record->textures.size(), std::size_t(Setting::Model::maximumTextureCount));
 }

@@ -4,8 +4,8 @@
 #include "tarvik/setting/setting_model.h"
 
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
+#include <string>
 
 namespace Pelora::Tarvik::Framework {
 namespace {
@@ -19,19 +19,26 @@ void checkIndex(int index, const List& list)
 
 } // namespace
 
-std::string readWholeFile(const std::filesystem::path& path)
+std::string readWholeFile(const std::filesystem::path& path, std::uintmax_t sizeLimit)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
-        return {}; // folders and devices cannot be read as files
+        return {}; // folders, pipes and devices cannot be read as files
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        return {};
+    if (size > sizeLimit)
+        TARVIK_THROW("File too large! path:" + path.string() + " (" + std::to_string(size) + " bytes, at most "
+                         + std::to_string(sizeLimit) + ")",
+                     "");
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return {};
-    try {
-        return std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    } catch (const std::ios_base::failure&) {
-        return {};
-    }
+    // Only the size seen above is read, should the file grow meanwhile.
+    std::string bytes(std::size_t(size), '\0');
+    file.read(bytes.data(), std::streamsize(size));
+    bytes.resize(std::size_t(file.gcount()));
+    return bytes;
 }
 
 Loader::Loader(std::filesystem::path modelJsonPath) : m_modelJsonPath(std::move(modelJsonPath)) {}
@@ -55,7 +62,7 @@ std::string Loader::readModelJson()
 {
     if (!std::filesystem::exists(m_modelJsonPath))
         TARVIK_THROW("File not exist! path" + path(), "");
-    return readWholeFile(m_modelJsonPath);
+    return readWholeFile(m_modelJsonPath, FileSizeLimit::settings);
 }
 
 std::string Loader::readMoc()
@@ -63,14 +70,14 @@ std::string Loader::readMoc()
     checkSetting();
     const std::filesystem::path moc = fullPath(m_setting->moc);
     checkPath(moc);
-    return readWholeFile(moc);
+    return readWholeFile(moc, FileSizeLimit::moc);
 }
 
 std::string Loader::readTexture(int index)
 {
     checkSetting();
     checkIndex(index, m_setting->textures);
-    return readWholeFile(fullPath(m_setting->textures[std::size_t(index)]));
+    return readWholeFile(fullPath(m_setting->textures[std::size_t(index)]), FileSizeLimit::texture);
 }
 
 std::vector<std::filesystem::path> Loader::texturePaths()
@@ -90,7 +97,7 @@ int Loader::textureCount()
 
 std::string Loader::readOptional(const std::string& fileName)
 {
-    return fileName.empty() ? std::string() : readWholeFile(fullPath(fileName));
+    return fileName.empty() ? std::string() : readWholeFile(fullPath(fileName), FileSizeLimit::animationFile);
 }
 
 std::string Loader::readPhysics()
@@ -117,7 +124,7 @@ std::string Loader::readMotion(int index)
     checkIndex(index, m_setting->motions);
     const std::filesystem::path motion = fullPath(m_setting->motions[std::size_t(index)].file);
     checkPath(motion);
-    return readWholeFile(motion);
+    return readWholeFile(motion, FileSizeLimit::motion);
 }
 
 int Loader::motionCount()
@@ -133,7 +140,7 @@ std::string Loader::readExpression(int index)
     const std::filesystem::path expression = fullPath(m_setting->expressions[std::size_t(index)].file);
     if (!std::filesystem::exists(expression))
         TARVIK_THROW("File not exists! path:" + expression.string(), "");
-    return readWholeFile(expression);
+    return readWholeFile(expression, FileSizeLimit::animationFile);
 }
 
 int Loader::expressionCount()
@@ -146,7 +153,7 @@ std::string Loader::readMotionSound(int index)
 {
     checkSetting();
     checkIndex(index, m_setting->motions);
-    return readWholeFile(fullPath(m_setting->motions[std::size_t(index)].sound));
+    return readWholeFile(fullPath(m_setting->motions[std::size_t(index)].sound), FileSizeLimit::sound);
 }
 
 int Loader::soundCount()

@@ -3,6 +3,7 @@
 // A model's only access to files: the settings file by its path, and every other
 // file by the name the settings record gives it, joined to the record's folder.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,19 @@ namespace Pelora::Tarvik::Framework {
 namespace Setting {
 class Model;
 }
+
+// The largest file of each kind that is read; a larger one is refused. They stand
+// far above what a model needs and keep a hostile folder from taking the memory.
+namespace FileSizeLimit {
+constexpr std::uintmax_t megabytes = 1024 * 1024;
+constexpr std::uintmax_t settings = 16 * megabytes;
+constexpr std::uintmax_t moc = 1024 * megabytes;
+constexpr std::uintmax_t motion = 64 * megabytes;
+constexpr std::uintmax_t sound = 64 * megabytes;
+constexpr std::uintmax_t texture = 64 * megabytes;
+// expressions, physics, pose and display information
+constexpr std::uintmax_t animationFile = 16 * megabytes;
+} // namespace FileSizeLimit
 
 class AbstractLoader
 {
@@ -40,6 +54,8 @@ public:
 
 // Reads from the file system. Full paths are the record's folder (which ends with
 // a separator) followed by the file name, byte for byte, nothing normalised.
+// Every read throws the framework exception "File too large! path:" + path when
+// the file holds more than its kind's FileSizeLimit.
 class Loader : public AbstractLoader
 {
 public:
@@ -77,7 +93,9 @@ private:
     std::shared_ptr<Setting::Model> m_setting;
 };
 
-// The whole content of a file, or "" when it cannot be opened or read.
-std::string readWholeFile(const std::filesystem::path& path);
+// The whole content of a regular file, or "" when it is none or cannot be read.
+// A file larger than `sizeLimit` bytes throws the framework exception
+// "File too large! path:" + path, naming its size and the limit.
+std::string readWholeFile(const std::filesystem::path& path, std::uintmax_t sizeLimit);
 
 } // namespace Pelora::Tarvik::Framework

@@ -4,6 +4,7 @@
 #include "tarvik/framework/exception.h"
 #include "tarvik/setting/model_setting.h"
 
+#include <string>
 #include <utility>
 
 namespace Pelora::Tarvik::Framework::Setting {
@@ -32,6 +33,10 @@ Model::Model(std::string folder, std::string settingsFileName, ModelSetting& set
     : dir(std::move(folder)), fileName(std::move(settingsFileName))
 {
     requireValid(setting);
+    if (setting.GetTextureCount() > maximumTextureCount)
+        TARVIK_THROW("Too many textures! count:" + std::to_string(setting.GetTextureCount()) + ", at most "
+                         + std::to_string(maximumTextureCount),
+                     "");
     moc = setting.GetMocFileName();
     for (int i = 0; i < setting.GetTextureCount(); ++i)
         textures.emplace_back(setting.GetTextureFileName(i));

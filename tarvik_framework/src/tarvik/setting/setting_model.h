@@ -49,12 +49,17 @@ int nextExpressionId();
 class Model
 {
 public:
+    // Settings naming more textures are refused: every texture costs a texture
+    // object and its picture's memory in the renderer.
+    static constexpr int maximumTextureCount = 64;
+
     // A new record, owned by the caller, from the settings file at `path` with the
     // text `json`. Throws the framework exception "Invalid JSON!" when the text does
-    // not parse or names no moc; nothing is created then.
+    // not parse or names no moc, "Too many textures!" when it names more than
+    // maximumTextureCount; nothing is created then.
     static Model* loadFromModel3Json(const std::filesystem::path& path, const std::string& json);
 
-    // Fills the record from valid settings; throws "Invalid JSON!" otherwise. Takes a
+    // Fills the record from valid settings; throws as loadFromModel3Json. Takes a
     // new id for every motion and expression entry.
     Model(std::string dir, std::string fileName, Mirell::Framework::Ex::Stage2::ModelSetting& setting);
     // A record with only `dir` and `fileName`; starts the framework first (see
