@@ -5,6 +5,7 @@
 #include "model_directory.h"
 #include "model_registration.h"
 #include "motion_manager.h"
+#include "window_geometry.h"
 #include "tarvik/qml/pelora_items.h"
 #include "tarvik/qml/pelora_model.h"
 #include "tarvik/qml_scene/pelora_scene.h"
@@ -49,6 +50,7 @@ void registerApplicationTypes()
     qmlRegisterType<ModelDirectory>(uri.constData(), 0, 1, "ModelDirectory");
     qmlRegisterType<MotionManager>(uri.constData(), 0, 1, "MotionManager");
     qmlRegisterType<InfoManager>(uri.constData(), 0, 1, "InfoManager");
+    qmlRegisterType<WindowGeometry>(uri.constData(), 0, 1, "WindowGeometry");
 }
 
 void registerDeveloperTypes()

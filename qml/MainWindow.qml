@@ -21,6 +21,8 @@ ApplicationWindow {
     color: setting.backColor
     title: "Vantor " + setting.version
 
+    Component.onCompleted: restoreGeometry()
+
     property bool found: false
     property string facerigDetailText
     // The model shown and edited now; a model that fails to load leaves it in place.
@@ -254,11 +256,37 @@ ApplicationWindow {
         Component.onCompleted: writeLog("info", "バージョン: " + version)
     }
 
+    // The geometry of the last session: read once, fitted onto today's screens, then
+    // kept up to date. A key that was never stored stays NaN.
     Settings {
-        property alias x: window.x
-        property alias y: window.y
-        property alias width: window.width
-        property alias height: window.height
+        id: storedGeometry
+        property real x: NaN
+        property real y: NaN
+        property real width: NaN
+        property real height: NaN
+    }
+
+    WindowGeometry {
+        id: windowGeometry
+    }
+
+    function restoreGeometry() {
+        function storedOr(value, current) { return isNaN(value) ? current : value }
+        var fitted = windowGeometry.fit(Qt.rect(storedOr(storedGeometry.x, window.x),
+                                                storedOr(storedGeometry.y, window.y),
+                                                storedOr(storedGeometry.width, window.width),
+                                                storedOr(storedGeometry.height, window.height)),
+                                        Qt.size(minimumWidth, minimumHeight))
+        // Unchanged values are left alone, so that a first start keeps the placement
+        // the desktop chooses.
+        if (fitted.x !== window.x) window.x = fitted.x
+        if (fitted.y !== window.y) window.y = fitted.y
+        if (fitted.width !== window.width) window.width = fitted.width
+        if (fitted.height !== window.height) window.height = fitted.height
+        storedGeometry.x = Qt.binding(function() { return window.x })
+        storedGeometry.y = Qt.binding(function() { return window.y })
+        storedGeometry.width = Qt.binding(function() { return window.width })
+        storedGeometry.height = Qt.binding(function() { return window.height })
     }
 
     FacerigDirectory {

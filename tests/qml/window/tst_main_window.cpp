@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QtTest>
 
 using TestSupport::readFile;
@@ -69,6 +70,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void startsWithoutFacerig();
+    void storedGeometryIsFittedOntoTheScreen_data();
+    void storedGeometryIsFittedOntoTheScreen();
     void choosingTheFacerigFolder_data();
     void choosingTheFacerigFolder();
     void loadingAModelFillsEveryPage();
@@ -128,6 +131,38 @@ void MainWindowTest::startsWithoutFacerig()
     QVERIFY(!read(fixture.object("registerItem"), "enabled").toBool());
     QVERIFY(!read(fixture.object("registerButton"), "enabled").toBool());
     QVERIFY(!read(fixture.object("modelTabButton"), "registered").toBool());
+}
+
+void MainWindowTest::storedGeometryIsFittedOntoTheScreen_data()
+{
+    QTest::addColumn<QVariantList>("stored"); // x, y, width, height as the settings file holds them
+    QTest::newRow("larger than any screen") << QVariantList{0, 0, 32767, 32767};
+    QTest::newRow("far off the screen") << QVariantList{-40000, 40000, 1100, 800};
+    QTest::newRow("below the minimum") << QVariantList{10, 10, 1, 1};
+    QTest::newRow("not numbers") << QVariantList{"left", "top", "wide", "high"};
+}
+
+void MainWindowTest::storedGeometryIsFittedOntoTheScreen()
+{
+    QFETCH(QVariantList, stored);
+    WindowFixture fixture([&](WindowFixture&) {
+        QSettings settings;
+        const char* keys[] = {"x", "y", "width", "height"};
+        for (int key = 0; key < 4; ++key)
+            settings.setValue(keys[key], stored[key]);
+    });
+    QQuickWindow* window = fixture.quickWindow();
+    QVERIFY(window);
+    fixture.settle(1);
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(window->geometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                  .arg(window->x())
+                                                                  .arg(window->y())
+                                                                  .arg(window->width())
+                                                                  .arg(window->height())));
+    QVERIFY(window->width() >= 1024 && window->height() >= 768);
+    // What is stored from now on is the fitted geometry.
+    QTRY_COMPARE(QSettings().value("width").toInt(), window->width());
 }
 
 void MainWindowTest::choosingTheFacerigFolder_data()
