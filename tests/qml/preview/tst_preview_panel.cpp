@@ -944,6 +944,8 @@ void PreviewPanelTest::iconViewRefusesUnusablePictures()
     QQuickItem* problem = item(QStringLiteral("iconProblem"));
     QTRY_COMPARE(iconView->property("status").toInt(), shown ? 1 : 3); // Image.Ready, Image.Error
     QCOMPARE(problem->isVisible(), !shown);
+    setState(QStringLiteral("extra"));
+    savePicture(QStringLiteral("icon-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     if (shown) {
         // No more than the view shows is kept: twice its size at the most.
         QVERIFY(iconView->property("implicitWidth").toReal() <= 2 * iconView->width());
