@@ -17,17 +17,17 @@ enum class PictureProblem {
     None,
     NotRegularFile, // missing, a folder, a named pipe or a device
     FileTooLarge,   // above FileSizeLimit::texture
-    Unreadable,
-    UnknownSize, // its header names no size
-    TooManyPixels, // wider or taller than maximumPictureSide
+    Unreadable,     // empty, or refused by the system
+    UnknownSize,    // its header names no size: not a picture this program reads
+    TooManyPixels,  // wider or taller than maximumPictureSide
     Undecodable,
 };
 
 struct PictureReading
 {
-    QImage image;          // null unless problem is None
+    QImage image; // null unless problem is None
     PictureProblem problem = PictureProblem::None;
-    QString reason;        // for the diagnostics: what is wrong with the file, in English
+    QString reason; // for the diagnostics: what is wrong with the file, in English
 };
 
 PictureReading readPicture(const QString& path);
