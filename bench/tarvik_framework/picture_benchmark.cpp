@@ -49,7 +49,7 @@ QString hugeHeader()
 {
     static const QString path = [] {
         const QString file = folder().filePath(QStringLiteral("huge.png"));
-        TestSupport::writeFile(file, TestSupport::pngDeclaring(QSize(20000, 20000)));
+        HostileFiles::writeFile(file, HostileFiles::pngDeclaring(QSize(20000, 20000)));
         return file;
     }();
     return path;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace TestSupport {
+namespace HostileFiles {
 namespace {
 
 // The CRC-32 that PNG chunks carry, over the chunk type and data.
@@ -58,4 +58,4 @@ bool makeNamedPipe(const QString& path)
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
-} // namespace TestSupport
+} // namespace HostileFiles

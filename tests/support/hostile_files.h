@@ -8,7 +8,7 @@
 #include <QSize>
 #include <QString>
 
-namespace TestSupport {
+namespace HostileFiles {
 
 // A PNG made of its signature, a header declaring `size` (8-bit RGBA) with a correct
 // checksum, one small data chunk that does not fill it, and the end chunk.
@@ -17,4 +17,4 @@ QByteArray pngDeclaring(QSize size);
 bool writeFile(const QString& path, const QByteArray& bytes);
 bool makeNamedPipe(const QString& path);
 
-} // namespace TestSupport
+} // namespace HostileFiles

@@ -926,13 +926,13 @@ void PreviewPanelTest::iconViewRefusesUnusablePictures()
         QVERIFY(QFile::copy(modelFolder() + QStringLiteral("/testmodel.2048/texture_00.png"), icon));
         break;
     case IconFile::NamedPipe:
-        QVERIFY(TestSupport::makeNamedPipe(icon));
+        QVERIFY(HostileFiles::makeNamedPipe(icon));
         break;
     case IconFile::HugeHeader:
-        QVERIFY(TestSupport::writeFile(icon, TestSupport::pngDeclaring(QSize(20000, 20000))));
+        QVERIFY(HostileFiles::writeFile(icon, HostileFiles::pngDeclaring(QSize(20000, 20000))));
         break;
     case IconFile::NotAPicture:
-        QVERIFY(TestSupport::writeFile(icon, "GIF89a, or so it says"));
+        QVERIFY(HostileFiles::writeFile(icon, "GIF89a, or so it says"));
         break;
     }
     if (!shown)

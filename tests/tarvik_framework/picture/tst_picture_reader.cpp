@@ -39,22 +39,22 @@ bool makeFile(FileKind kind, const QString& path, QSize declared)
         return picture.save(path, "PNG");
     }
     case FileKind::NamedPipe:
-        return TestSupport::makeNamedPipe(path);
+        return HostileFiles::makeNamedPipe(path);
     case FileKind::LinkToNamedPipe:
-        return TestSupport::makeNamedPipe(path + QStringLiteral(".pipe")) && QFile::link(path + ".pipe", path);
+        return HostileFiles::makeNamedPipe(path + QStringLiteral(".pipe")) && QFile::link(path + ".pipe", path);
     case FileKind::Folder:
         return QDir().mkdir(path);
     case FileKind::Missing:
         return true;
     case FileKind::Empty:
-        return TestSupport::writeFile(path, QByteArray());
+        return HostileFiles::writeFile(path, QByteArray());
     case FileKind::Text:
-        return TestSupport::writeFile(path, "not a picture at all\n");
+        return HostileFiles::writeFile(path, "not a picture at all\n");
     case FileKind::PngDeclaring:
-        return TestSupport::writeFile(path, TestSupport::pngDeclaring(declared));
+        return HostileFiles::writeFile(path, HostileFiles::pngDeclaring(declared));
     case FileKind::OverSizeLimit: {
         QFile file(path);
-        return TestSupport::writeFile(path, TestSupport::pngDeclaring(QSize(4, 4)))
+        return HostileFiles::writeFile(path, HostileFiles::pngDeclaring(QSize(4, 4)))
                && file.resize(qint64(Framework::FileSizeLimit::texture) + 1); // sparse: no disk used
     }
     }

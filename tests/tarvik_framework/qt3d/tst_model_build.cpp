@@ -134,7 +134,7 @@ Qt3DRender::QAbstractTexture* sampledTexture(const Qt3D::Drawable& drawable)
 bool writeTextureList(const QuadModelFolder& folder, const QStringList& textures)
 {
     const QByteArray list = "\"" + textures.join(QStringLiteral("\",\"")).toUtf8() + "\"";
-    return TestSupport::writeFile(folder.settingsPath(),
+    return HostileFiles::writeFile(folder.settingsPath(),
                                   "{\"Version\":3,\"FileReferences\":{\"Moc\":\"quads.moc3\",\"Textures\":[" + list
                                       + "]}}");
 }
@@ -147,11 +147,11 @@ bool writeBadTexture(BadTexture kind, const QString& path)
         return false;
     switch (kind) {
     case BadTexture::NamedPipe:
-        return TestSupport::makeNamedPipe(path);
+        return HostileFiles::makeNamedPipe(path);
     case BadTexture::HugeHeader:
-        return TestSupport::writeFile(path, TestSupport::pngDeclaring(QSize(20000, 20000)));
+        return HostileFiles::writeFile(path, HostileFiles::pngDeclaring(QSize(20000, 20000)));
     case BadTexture::NotAPicture:
-        return TestSupport::writeFile(path, "<html></html>");
+        return HostileFiles::writeFile(path, "<html></html>");
     }
     return false;
 }

@@ -153,8 +153,8 @@ void SnapshotProgramTest::unusableTextureStillGivesAPicture()
     TarvikTest::ModelFolderCopy copy;
     const QString texture = QString::fromStdString(copy.file("testmodel.2048/texture_01.png").string());
     QVERIFY(QFile::remove(texture));
-    QVERIFY(pipe ? TestSupport::makeNamedPipe(texture)
-                 : TestSupport::writeFile(texture, TestSupport::pngDeclaring(QSize(20000, 20000))));
+    QVERIFY(pipe ? HostileFiles::makeNamedPipe(texture)
+                 : HostileFiles::writeFile(texture, HostileFiles::pngDeclaring(QSize(20000, 20000))));
     const QString out = m_folder.filePath(QStringLiteral("unusable.png"));
     const Run run = runSnapshot(
         {QStringLiteral("--size"), QStringLiteral("160x90"), QString::fromStdString(copy.settings().string()), out});
