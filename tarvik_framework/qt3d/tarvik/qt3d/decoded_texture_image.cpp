@@ -2,7 +2,7 @@
 
 #include <Qt3DRender/QTextureImageDataGenerator>
 
-#include <QImage>
+#include <utility>
 
 namespace Pelora::Tarvik::Framework::Qt3D {
 namespace {
@@ -29,10 +29,10 @@ private:
 
 } // namespace
 
-DecodedTextureImage::DecodedTextureImage(const QImage& picture, Qt3DCore::QNode* parent)
+DecodedTextureImage::DecodedTextureImage(QImage picture, Qt3DCore::QNode* parent)
     : Qt3DRender::QAbstractTextureImage(parent), m_data(Qt3DRender::QTextureImageDataPtr::create())
 {
-    m_data->setImage(picture.mirrored());
+    m_data->setImage(std::move(picture).mirrored());
 }
 
 Qt3DRender::QTextureImageDataGeneratorPtr DecodedTextureImage::dataGenerator() const

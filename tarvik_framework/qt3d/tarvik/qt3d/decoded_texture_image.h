@@ -7,7 +7,7 @@
 #include <Qt3DRender/QAbstractTextureImage>
 #include <Qt3DRender/QTextureImageData>
 
-class QImage;
+#include <QImage>
 
 namespace Pelora::Tarvik::Framework::Qt3D {
 
@@ -16,8 +16,9 @@ class DecodedTextureImage : public Qt3DRender::QAbstractTextureImage
     Q_OBJECT
 
 public:
-    // Flips the picture vertically, as Qt3D does with the files it loads.
-    explicit DecodedTextureImage(const QImage& picture, Qt3DCore::QNode* parent = nullptr);
+    // Flips the picture vertically, as Qt3D does with the files it loads; a picture
+    // moved in is flipped in place rather than copied.
+    explicit DecodedTextureImage(QImage picture, Qt3DCore::QNode* parent = nullptr);
 
     const Qt3DRender::QTextureImageDataPtr& data() const { return m_data; }
 

@@ -10,11 +10,13 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <utility>
+
 namespace Pelora::Tarvik::Framework::Qt3D {
 namespace {
 
 // Mipmapped and clamped at the edges.
-Qt3DRender::QTexture2D* modelTexture(const QImage& picture)
+Qt3DRender::QTexture2D* modelTexture(QImage picture)
 {
     auto* texture = new Qt3DRender::QTexture2D;
     texture->setGenerateMipMaps(true);
@@ -26,7 +28,7 @@ Qt3DRender::QTexture2D* modelTexture(const QImage& picture)
     wrap->setY(Qt3DRender::QTextureWrapMode::ClampToEdge);
     wrap->setZ(Qt3DRender::QTextureWrapMode::ClampToEdge);
     texture->setMaximumAnisotropy(16.0f);
-    texture->addTextureImage(new DecodedTextureImage(picture));
+    texture->addTextureImage(new DecodedTextureImage(std::move(picture)));
     return texture;
 }
 
@@ -57,9 +59,9 @@ QList<QPointer<Qt3DRender::QAbstractTexture>> loadModelTextures(
         const QString identity = fileIdentity(path);
         Qt3DRender::QAbstractTexture* texture = byFile.value(identity);
         if (!texture) {
-            const PictureReading reading = readPicture(path);
+            PictureReading reading = readPicture(path);
             if (reading.problem == PictureProblem::None) {
-                texture = modelTexture(reading.image);
+                texture = modelTexture(std::move(reading.image));
                 texture->setObjectName(QStringLiteral("Texture_%0").arg(index));
                 texture->setParent(group);
             } else {
