@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "checked_picture_provider.h"
 #include "facerig_directory.h"
 #include "info_manager.h"
 #include "model_directory.h"
@@ -91,6 +92,7 @@ void setWindowContext(QQmlContext& context, ModelRegistration& registration)
     context.setContextProperty(QStringLiteral("registration"), &registration);
     context.setContextProperty(QStringLiteral("manualUrl"), manualUrl());
     context.setContextProperty(QStringLiteral("manualAboutUrl"), manualAboutUrl());
+    addCheckedPictureProvider(*context.engine());
 }
 
 Application::Application(int& argc, char** argv)

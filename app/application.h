@@ -32,7 +32,8 @@ void registerDeveloperTypes();
 QUrl manualUrl();
 QUrl manualAboutUrl();
 
-// What the main window finds in its context: the registration sequence and the manual.
+// What the main window finds in its context: the registration sequence, the manual
+// and the checked pictures for its views.
 void setWindowContext(QQmlContext& context, ModelRegistration& registration);
 
 // The program: start-up in the constructor, the event loop in exec(). The engine is

@@ -48,12 +48,12 @@ Item {
         nameField.text = name
         nameField.edited = false
         descriptionArea.text = description
-        iconView.source = iconPath === "" ? "" : FileUrls.fromLocalFile(iconPath)
+        iconView.source = iconPath === "" ? "" : FileUrls.checkedPicture(iconPath)
     }
 
     function setIcon(path) {
         infoMgr.setIcon(path)
-        iconView.source = FileUrls.fromLocalFile(path)
+        iconView.source = FileUrls.checkedPicture(path)
         log("info", path + "を読み込みました。")
     }
 
@@ -348,6 +348,27 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 8
                 fillMode: Image.PreserveAspectFit
+                // Twice the view's size, sharp on a high-density screen; no more is kept.
+                sourceSize.width: 2 * width
+                sourceSize.height: 2 * height
+            }
+
+            // A pipe, a file too large or not a picture: said in place of the picture.
+            Rectangle {
+                objectName: "iconProblem"
+                anchors.fill: iconView
+                visible: iconView.status === Image.Error
+                color: "white"
+
+                Text {
+                    anchors.fill: parent
+                    text: "アイコンを表示できません"
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: theme.fontSmall
+                    color: theme.tarvikPressColor
+                }
             }
         }
 

@@ -31,6 +31,13 @@ function fromLocalFile(path) {
     return (escaped.charAt(0) === "/" ? "file://" : "file:///") + escaped
 }
 
+// The URL under which the program's checked picture reading shows a local file
+// (never the file URL: the view's own loading would open a named pipe and wait, or
+// decode a picture of any size).
+function checkedPicture(path) {
+    return "image://picture/" + encodeURIComponent(String(path))
+}
+
 // The last "/"-separated component of a path or URL text.
 function lastComponent(text) {
     var value = readable(text)

@@ -3,6 +3,8 @@
 // the four layouts of the preview, the play banner, and the name, description,
 // icon and register rules.
 
+#include "checked_picture_provider.h"
+#include "hostile_files.h"
 #include "info_manager.h"
 #include "motion_manager.h"
 #include "qml_document.h"
@@ -69,6 +71,16 @@ bool writeFile(const QString& path, const QByteArray& content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+// The icon view's source, decoded: a local picture is shown through the checked picture
+// reading, never through its file URL.
+QString shownPicture(const QQuickItem* iconView)
+{
+    const QUrl source = iconView->property("source").toUrl();
+    return source.isEmpty() ? QString() : source.scheme() + "://" + source.host() + source.path(QUrl::FullyDecoded);
+}
+
+enum class IconFile { Picture, NamedPipe, HugeHeader, NotAPicture };
+
 enum class Gesture { Pan, Wheel };
 
 // What a mouse gesture on the view leads to: the camera moves and is stored,
@@ -77,6 +89,7 @@ enum class MouseOutcome { Stored, ViewOnly, Untouched };
 
 } // namespace
 
+Q_DECLARE_METATYPE(IconFile)
 Q_DECLARE_METATYPE(Gesture)
 Q_DECLARE_METATYPE(MouseOutcome)
 
@@ -117,6 +130,8 @@ private slots:
     void setIconShowsAndLogs();
     void iconDropTakesOnlyPictures_data();
     void iconDropTakesOnlyPictures();
+    void iconViewRefusesUnusablePictures_data();
+    void iconViewRefusesUnusablePictures();
     void buttonsAskTheWindow_data();
     void buttonsAskTheWindow();
 
@@ -164,7 +179,8 @@ void PreviewPanelTest::init()
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     QVERIFY(copyFolder(QStringLiteral(VANTOR_TEST_MODEL_DIR), modelFolder()));
-    m_document = std::make_unique<QmlTest::Document>(QStringLiteral("PreviewHarness.qml"));
+    m_document = std::make_unique<QmlTest::Document>(QStringLiteral("PreviewHarness.qml"), QVariantMap(),
+                                                     Vantor::addCheckedPictureProvider);
     QVERIFY2(m_document->object(), qPrintable(m_document->errors()));
     QVERIFY(m_document->errors().isEmpty());
     window()->requestActivate();
@@ -838,7 +854,7 @@ void PreviewPanelTest::setIconShowsAndLogs()
 
     QCOMPARE(infoManager()->getIcon(), icon);
     QQuickItem* iconView = item(QStringLiteral("iconView"));
-    QCOMPARE(iconView->property("source").toUrl(), QUrl::fromLocalFile(icon));
+    QCOMPARE(shownPicture(iconView), QStringLiteral("image://picture/") + icon);
     QTRY_COMPARE(iconView->property("status").toInt(), 1); // Image.Ready
     QCOMPARE(log.count(), 1);
     QCOMPARE(log.at(0), (QVariantList{QStringLiteral("info"), icon + QStringLiteral("を読み込みました。")}));
@@ -886,7 +902,59 @@ void PreviewPanelTest::iconDropTakesOnlyPictures()
     QCOMPARE(log.count(), taken ? files.size() : 0);
     const QString lastIcon = taken ? urls.last().toLocalFile() : QString();
     QCOMPARE(infoManager()->getIcon(), lastIcon);
-    QCOMPARE(item(QStringLiteral("iconView"))->property("source").toUrl(), taken ? urls.last() : QUrl());
+    QCOMPARE(shownPicture(item(QStringLiteral("iconView"))), taken ? QStringLiteral("image://picture/") + lastIcon : QString());
+}
+
+void PreviewPanelTest::iconViewRefusesUnusablePictures_data()
+{
+    QTest::addColumn<IconFile>("kind");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("picture") << IconFile::Picture << true;
+    QTest::newRow("named pipe") << IconFile::NamedPipe << false;
+    QTest::newRow("header declares 20000 x 20000") << IconFile::HugeHeader << false;
+    QTest::newRow("not a picture") << IconFile::NotAPicture << false;
+}
+
+void PreviewPanelTest::iconViewRefusesUnusablePictures()
+{
+    QFETCH(IconFile, kind);
+    QFETCH(bool, shown);
+    openModel();
+    const QString icon = m_folder->path() + QStringLiteral("/icon #2.png");
+    switch (kind) {
+    case IconFile::Picture:
+        QVERIFY(QFile::copy(modelFolder() + QStringLiteral("/testmodel.2048/texture_00.png"), icon));
+        break;
+    case IconFile::NamedPipe:
+        QVERIFY(HostileFiles::makeNamedPipe(icon));
+        break;
+    case IconFile::HugeHeader:
+        QVERIFY(HostileFiles::writeFile(icon, HostileFiles::pngDeclaring(QSize(20000, 20000))));
+        break;
+    case IconFile::NotAPicture:
+        QVERIFY(HostileFiles::writeFile(icon, "GIF89a, or so it says"));
+        break;
+    }
+    if (!shown)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Picture \".*icon #2\\.png\" is not shown: ")));
+
+    callFunction(details(), "setIcon", {icon});
+
+    QQuickItem* iconView = item(QStringLiteral("iconView"));
+    QQuickItem* problem = item(QStringLiteral("iconProblem"));
+    QTRY_COMPARE(iconView->property("status").toInt(), shown ? 1 : 3); // Image.Ready, Image.Error
+    QCOMPARE(problem->isVisible(), !shown);
+    setState(QStringLiteral("extra"));
+    savePicture(QStringLiteral("icon-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    if (shown) {
+        // No more than the view shows is kept: twice its size at the most.
+        QVERIFY(iconView->property("implicitWidth").toReal() <= 2 * iconView->width());
+    } else {
+        QCOMPARE(problem->findChild<QQuickItem*>()->property("text").toString(),
+                 QStringLiteral("アイコンを表示できません"));
+    }
+    // The chosen file stays the icon: the user sees why it is not shown, and may pick another.
+    QCOMPARE(infoManager()->getIcon(), icon);
 }
 
 void PreviewPanelTest::buttonsAskTheWindow_data()

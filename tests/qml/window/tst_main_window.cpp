@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "application.h"
+#include "hostile_files.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -81,6 +82,7 @@ private slots:
     void refusedOrBrokenModelChangesNothing_data();
     void refusedOrBrokenModelChangesNothing();
     void secondModelReplacesTheFirst();
+    void namedPipeAsEarlierIconIsNotShown();
     void addingMotions();
     void previewKeysTryTheAssignments();
     void cameraFollowsTheMouseOnlyOnTheDetailsPage();
@@ -243,6 +245,7 @@ void MainWindowTest::loadingAModelFillsEveryPage()
     QCOMPARE(read(fixture.object("nameField"), "text").toString(), QString("Test Avatar"));
     QCOMPARE(read(fixture.object("descriptionArea"), "text").toString(), QString("first\nsecond"));
     QVERIFY(read(fixture.object("iconView"), "source").toUrl().toString().endsWith("ico_testmodel.png"));
+    QTRY_COMPARE(read(fixture.object("iconView"), "status").toInt(), 1); // Image.Ready
 
     QVERIFY(read(fixture.object("motionTab"), "enabled").toBool());
     QVERIFY(read(fixture.object("detailsTab"), "enabled").toBool());
@@ -360,6 +363,27 @@ void MainWindowTest::refusedOrBrokenModelChangesNothing()
     QCOMPARE(rows(read(fixture.object("motionPage"), "motionList").value<QObject*>(), "motionName").size(), 5);
     QCOMPARE(fixture.call(fixture.object("modelDir"), "modelName").toString(), QString("testmodel"));
     QCOMPARE(fixture.call(fixture.object("motionMgr"), "countMotions").toInt(), 4);
+}
+
+void MainWindowTest::namedPipeAsEarlierIconIsNotShown()
+{
+    // A stranger's folder may hold anything under the icon's name; opening a pipe would wait for good.
+    WindowFixture fixture;
+    QVERIFY(HostileFiles::makeNamedPipe(fixture.modelFolder() + "/ico_testmodel.png"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("ico_testmodel\\.png\" is not shown: it is missing or not a regular file"));
+    fixture.openModel();
+
+    QTRY_COMPARE(read(fixture.object("iconView"), "status").toInt(), 3); // Image.Error
+    // The view's own report of the refused picture is expected here, not a broken document.
+    const QStringList errors = WindowTest::scriptErrors();
+    WindowTest::scriptErrors().clear();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains("QML Image: Failed to get image from provider"), qPrintable(errors[0]));
+
+    click(fixture, "detailsTabButton");
+    QTRY_VERIFY(read(fixture.object("iconProblem"), "visible").toBool());
+    QCOMPARE(read(fixture.object("nameField"), "text").toString(), QString("testmodel"));
 }
 
 void MainWindowTest::secondModelReplacesTheFirst()

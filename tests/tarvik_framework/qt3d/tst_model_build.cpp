@@ -1,6 +1,8 @@
 // The entities built for a model: groups and names, textures, the material of
 // each blend mode, programs, depths, the per-tick update and the mask step.
 
+#include "hostile_files.h"
+#include "message_log.h"
 #include "quad_model.h"
 
 #include <tarvik/framework/exception.h>
@@ -8,6 +10,7 @@
 #include <tarvik/model/model.h>
 #include <tarvik/qt/qt_model.h>
 #include <tarvik/qt/qt_model_children.h>
+#include <tarvik/qt3d/decoded_texture_image.h>
 #include <tarvik/qt3d/drawable_entity.h>
 #include <tarvik/qt3d/model_entity.h>
 #include <tarvik/qt3d/scene.h>
@@ -34,11 +37,13 @@
 #include <Qt3DRender/QShaderProgram>
 #include <Qt3DRender/QTechnique>
 #include <Qt3DRender/QTexture>
-#include <Qt3DRender/QTextureImage>
+#include <Qt3DRender/QTextureImageData>
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <set>
 
 namespace Framework = Pelora::Tarvik::Framework;
 namespace Qt3D = Pelora::Tarvik::Framework::Qt3D;
@@ -58,11 +63,21 @@ Quad quad(const char* id, float drawOrder = 500)
     return result;
 }
 
+// Changes the written folder before the model is loaded.
+using FolderChange = std::function<void(const QuadModelFolder&)>;
+
+std::shared_ptr<Framework::Loader> loaderAfter(const QuadModelFolder& folder, const FolderChange& change)
+{
+    if (change)
+        change(folder);
+    return std::make_shared<Framework::Loader>(folder.settings());
+}
+
 // A loaded quad model with its entities, as the scene builds them.
 struct Built
 {
-    explicit Built(const std::vector<Quad>& quads)
-        : folder(quads), scene(std::make_shared<Framework::Loader>(folder.settings()))
+    explicit Built(const std::vector<Quad>& quads, const FolderChange& change = {})
+        : folder(quads), scene(loaderAfter(folder, change))
     {
         entity = Qt3D::buildModel(scene.shaders(), *scene.currentModel(), scene.sceneEntity());
         scene.setModelEntity(entity);
@@ -111,7 +126,39 @@ Qt3DRender::QShaderProgram* programOf(const Qt3D::Drawable& drawable)
     return drawable.material()->findChild<Qt3DRender::QRenderPass*>()->shaderProgram();
 }
 
+Qt3DRender::QAbstractTexture* sampledTexture(const Qt3D::Drawable& drawable)
+{
+    return parameterValue(drawable, "s_texture0").value<Qt3DRender::QAbstractTexture*>();
+}
+
+bool writeTextureList(const QuadModelFolder& folder, const QStringList& textures)
+{
+    const QByteArray list = "\"" + textures.join(QStringLiteral("\",\"")).toUtf8() + "\"";
+    return HostileFiles::writeFile(folder.settingsPath(),
+                                  "{\"Version\":3,\"FileReferences\":{\"Moc\":\"quads.moc3\",\"Textures\":[" + list
+                                      + "]}}");
+}
+
+enum class BadTexture { NamedPipe, HugeHeader, NotAPicture };
+
+bool writeBadTexture(BadTexture kind, const QString& path)
+{
+    if (!QFile::remove(path))
+        return false;
+    switch (kind) {
+    case BadTexture::NamedPipe:
+        return HostileFiles::makeNamedPipe(path);
+    case BadTexture::HugeHeader:
+        return HostileFiles::writeFile(path, HostileFiles::pngDeclaring(QSize(20000, 20000)));
+    case BadTexture::NotAPicture:
+        return HostileFiles::writeFile(path, "<html></html>");
+    }
+    return false;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(BadTexture)
 
 class ModelBuildTest : public QObject
 {
@@ -131,6 +178,10 @@ private slots:
     void maskStep();
     void maskEntitiesAreSharedAndSeparate();
     void missingTextureDrawsTransparent();
+    void unusableTextureFileDrawsTransparent_data();
+    void unusableTextureFileDrawsTransparent();
+    void fileNamedSeveralTimesIsLoadedOnce();
+    void texturesAreFlippedAsQt3DFlipsFiles();
     void sceneNames_data();
     void sceneNames();
     void failingModelBuildsNoScene();
@@ -163,10 +214,10 @@ void ModelBuildTest::groupsTexturesAndNames()
         QCOMPARE(texture->wrapMode()->x(), Qt3DRender::QTextureWrapMode::ClampToEdge);
         QCOMPARE(texture->wrapMode()->y(), Qt3DRender::QTextureWrapMode::ClampToEdge);
         QCOMPARE(texture->maximumAnisotropy(), 16.0f);
-        auto* image = qobject_cast<Qt3DRender::QTextureImage*>(texture->textureImages().value(0));
+        auto* image = qobject_cast<Qt3D::DecodedTextureImage*>(texture->textureImages().value(0));
         QVERIFY(image);
-        QVERIFY(image->source().toLocalFile().endsWith(QStringLiteral("texture_%1.png").arg(i)));
-        QVERIFY(image->isMirrored());
+        QCOMPARE(image->data()->width(), 8);
+        QCOMPARE(image->data()->height(), 8);
     }
 
     const auto sources = built.scene.currentModel()->findChildren<Framework::Qt::Drawable*>();
@@ -423,6 +474,96 @@ void ModelBuildTest::missingTextureDrawsTransparent()
     QVERIFY(!built.entity->textures().contains(standIn));
     QCOMPARE(parameterValue(*built.maskEntity("StrayMask"), "s_texture0").value<Qt3DRender::QAbstractTexture*>(),
              standIn);
+}
+
+void ModelBuildTest::unusableTextureFileDrawsTransparent_data()
+{
+    QTest::addColumn<BadTexture>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << BadTexture::NamedPipe << "it is missing or not a regular file";
+    QTest::newRow("header declares 20000 x 20000")
+        << BadTexture::HugeHeader << "it declares 20000 x 20000 pixels, more than 8192 x 8192";
+    QTest::newRow("not a picture") << BadTexture::NotAPicture << "its header gives no picture size";
+}
+
+void ModelBuildTest::unusableTextureFileDrawsTransparent()
+{
+    QFETCH(BadTexture, kind);
+    QFETCH(QString, reason);
+    bool replaced = false;
+    TestSupport::MessageLog log;
+    Built built({quad("A"), quad("B"), quad("C")}, [&](const QuadModelFolder& folder) {
+        replaced = writeBadTexture(kind, folder.filePath(QStringLiteral("texture_1.png")));
+    });
+    QVERIFY(replaced);
+
+    const QStringList warnings = log.warnings();
+    QCOMPARE(warnings.size(), 1);
+    const QRegularExpression expected(
+        QStringLiteral("^Texture 1 \"[^\"]*/texture_1\\.png\" is not used: %1.*\\. Its drawables are drawn transparent\\.$")
+            .arg(QRegularExpression::escape(reason)));
+    QVERIFY2(expected.match(warnings[0]).hasMatch(), qPrintable(warnings[0]));
+
+    const Qt3D::Model& model = *built.entity;
+    QCOMPARE(model.textures().size(), 3);
+    QCOMPARE(model.textures()[1]->objectName(), QStringLiteral("Missing Texture"));
+    QCOMPARE(sampledTexture(*built.drawable(1)), model.textures()[1].data());
+    for (int usable : {0, 2}) {
+        QCOMPARE(model.textures()[usable]->objectName(), QStringLiteral("Texture_%1").arg(usable));
+        QCOMPARE(sampledTexture(*built.drawable(usable)), model.textures()[usable].data());
+    }
+}
+
+void ModelBuildTest::fileNamedSeveralTimesIsLoadedOnce()
+{
+    // Three names of one picture and a missing file, repeated up to the most a settings file may list.
+    const QStringList names{"texture_0.png", "./texture_0.png", "alias.png", "missing.png"};
+    QStringList listed;
+    while (listed.size() < 64)
+        listed += names;
+    bool written = false;
+    TestSupport::MessageLog log;
+    Built built({quad("A"), quad("B"), quad("C"), quad("D")}, [&](const QuadModelFolder& folder) {
+        written = QFile::link(folder.filePath(QStringLiteral("texture_0.png")), folder.filePath(QStringLiteral("alias.png")))
+                  && writeTextureList(folder, listed);
+    });
+    QVERIFY(written);
+
+    const Qt3D::Model& model = *built.entity;
+    QCOMPARE(model.textures().size(), 64);
+    Qt3DRender::QAbstractTexture* picture = model.textures()[0];
+    Qt3DRender::QAbstractTexture* standIn = model.textures()[3];
+    QCOMPARE(picture->objectName(), QStringLiteral("Texture_0"));
+    QCOMPARE(standIn->objectName(), QStringLiteral("Missing Texture"));
+    for (int i = 0; i < 64; ++i)
+        QCOMPARE(model.textures()[i].data(), i % 4 == 3 ? standIn : picture);
+    auto* group = model.findChild<Qt3DCore::QEntity*>(QStringLiteral("Textures"));
+    QCOMPARE(group->findChildren<Qt3DRender::QAbstractTexture*>(QString(), ::Qt::FindDirectChildrenOnly).size(), 2);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(sampledTexture(*built.drawable(i)), picture);
+    QCOMPARE(sampledTexture(*built.drawable(3)), standIn);
+
+    const QStringList warnings = log.warnings();
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings[0].startsWith(QStringLiteral("Texture 3 \"")) && warnings[0].contains(QStringLiteral("missing.png")),
+             qPrintable(warnings[0]));
+}
+
+void ModelBuildTest::texturesAreFlippedAsQt3DFlipsFiles()
+{
+    bool written = false;
+    Built built({quad("A")}, [&](const QuadModelFolder& folder) {
+        QImage picture(1, 2, QImage::Format_ARGB32);
+        picture.setPixel(0, 0, qRgb(255, 0, 0)); // top row
+        picture.setPixel(0, 1, qRgb(0, 0, 255));
+        written = picture.save(folder.filePath(QStringLiteral("texture_0.png")));
+    });
+    QVERIFY(written);
+    auto* texture = qobject_cast<Qt3DRender::QTexture2D*>(built.entity->textures()[0].data());
+    auto* image = qobject_cast<Qt3D::DecodedTextureImage*>(texture->textureImages().value(0));
+    QVERIFY(image);
+    // RGBA bytes, the bottom row first.
+    QCOMPARE(image->data()->data().left(8), QByteArray::fromHex("0000ffffff0000ff"));
 }
 
 void ModelBuildTest::sceneNames_data()

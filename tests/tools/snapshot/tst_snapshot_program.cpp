@@ -1,6 +1,7 @@
 // vantor-snapshot as a user runs it: a picture of the requested size showing the
 // model, parameters and camera that change it, and failures that write nothing.
 
+#include "hostile_files.h"
 #include "model_folder_fixture.h"
 
 #include <QImage>
@@ -57,6 +58,8 @@ private slots:
     void parameterAndCameraChangeIt();
     void failuresWriteNothing_data();
     void failuresWriteNothing();
+    void unusableTextureStillGivesAPicture_data();
+    void unusableTextureStillGivesAPicture();
 
 private:
     QTemporaryDir m_folder;
@@ -134,6 +137,30 @@ void SnapshotProgramTest::failuresWriteNothing()
     QVERIFY2(run.standardError.contains(reason), qPrintable(run.standardError));
     QCOMPARE(run.standardError.count(QLatin1Char('\n')), 1);
     QVERIFY(!QFile::exists(out));
+}
+
+void SnapshotProgramTest::unusableTextureStillGivesAPicture_data()
+{
+    QTest::addColumn<bool>("pipe"); // else a PNG declaring 20000 x 20000
+    QTest::newRow("named pipe") << true;
+    QTest::newRow("header declares 20000 x 20000") << false;
+}
+
+void SnapshotProgramTest::unusableTextureStillGivesAPicture()
+{
+    // Qt3D's own loader opened a pipe on its render thread and the frame never came.
+    QFETCH(bool, pipe);
+    TarvikTest::ModelFolderCopy copy;
+    const QString texture = QString::fromStdString(copy.file("testmodel.2048/texture_01.png").string());
+    QVERIFY(QFile::remove(texture));
+    QVERIFY(pipe ? HostileFiles::makeNamedPipe(texture)
+                 : HostileFiles::writeFile(texture, HostileFiles::pngDeclaring(QSize(20000, 20000))));
+    const QString out = m_folder.filePath(QStringLiteral("unusable.png"));
+    const Run run = runSnapshot(
+        {QStringLiteral("--size"), QStringLiteral("160x90"), QString::fromStdString(copy.settings().string()), out});
+    QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QImage(out).size(), QSize(160, 90));
 }
 
 QTEST_GUILESS_MAIN(SnapshotProgramTest)

@@ -1,14 +1,12 @@
 #include "tarvik/qt3d/model_entity.h"
 
 #include "tarvik/qt3d/drawable_entity.h"
+#include "tarvik/qt3d/model_textures.h"
 #include "tarvik/qt3d/transparent_texture.h"
 
 #include <Qt3DCore/QTransform>
+#include <Qt3DRender/QAbstractTexture>
 #include <Qt3DRender/QLayer>
-#include <Qt3DRender/QTexture>
-#include <Qt3DRender/QTextureImage>
-
-#include <QUrl>
 
 namespace Pelora::Tarvik::Framework::Qt3D {
 namespace {
@@ -18,25 +16,6 @@ Qt3DCore::QEntity* group(const char* name, Qt3DCore::QNode* parent)
     auto* entity = new Qt3DCore::QEntity(parent);
     entity->setObjectName(QString::fromLatin1(name));
     return entity;
-}
-
-// Mipmapped, clamped at the edges; the image is flipped on upload as Qt3D does by default.
-Qt3DRender::QTexture2D* modelTexture(const QString& path)
-{
-    auto* texture = new Qt3DRender::QTexture2D;
-    texture->setGenerateMipMaps(true);
-    texture->setSamples(8);
-    texture->setMagnificationFilter(Qt3DRender::QAbstractTexture::Linear);
-    texture->setMinificationFilter(Qt3DRender::QAbstractTexture::LinearMipMapLinear);
-    Qt3DRender::QTextureWrapMode* wrap = texture->wrapMode();
-    wrap->setX(Qt3DRender::QTextureWrapMode::ClampToEdge);
-    wrap->setY(Qt3DRender::QTextureWrapMode::ClampToEdge);
-    wrap->setZ(Qt3DRender::QTextureWrapMode::ClampToEdge);
-    texture->setMaximumAnisotropy(16.0f);
-    auto* image = new Qt3DRender::QTextureImage;
-    image->setSource(QUrl::fromLocalFile(path));
-    texture->addTextureImage(image);
-    return texture;
 }
 
 float blended(float current, float value, float weight)
@@ -54,12 +33,7 @@ Model::Model(const QStringList& texturePaths, Qt3DCore::QNode* parent) : Qt3DCor
     m_maskDrawableGroup = group("Mask Drawables", this);
     m_maskTextureGroup = group("Mask Textures", this);
     m_maskLayerGroup = group("Mask Layers", this);
-    for (const QString& path : texturePaths) {
-        Qt3DRender::QTexture2D* texture = modelTexture(path);
-        texture->setObjectName(QStringLiteral("Texture_%0").arg(m_textures.size()));
-        texture->setParent(m_textureGroup.data());
-        m_textures.append(texture);
-    }
+    m_textures = loadModelTextures(texturePaths, m_textureGroup, [this] { return missingTexture(); });
     m_transform = new Qt3DCore::QTransform;
     addComponent(m_transform);
 }

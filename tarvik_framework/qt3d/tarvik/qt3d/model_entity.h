@@ -26,7 +26,8 @@ class Model : public Qt3DCore::QEntity
     Q_OBJECT
 
 public:
-    // Creates the groups, the transform and one texture per path (texture-index order).
+    // Creates the groups, the transform and the textures: one entry per path, in
+    // texture-index order, entries naming the same file sharing one texture.
     explicit Model(const QStringList& texturePaths, Qt3DCore::QNode* parent = nullptr);
 
     // The model's texture `index`, or a transparent stand-in when it has none.

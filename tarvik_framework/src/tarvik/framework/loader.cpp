@@ -19,14 +19,23 @@ void checkIndex(int index, const List& list)
 
 } // namespace
 
-std::string readWholeFile(const std::filesystem::path& path, std::uintmax_t sizeLimit)
+std::optional<std::uintmax_t> regularFileSize(const std::filesystem::path& path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
-        return {}; // folders, pipes and devices cannot be read as files
+        return std::nullopt;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error)
+        return std::nullopt;
+    return size;
+}
+
+std::string readWholeFile(const std::filesystem::path& path, std::uintmax_t sizeLimit)
+{
+    const std::optional<std::uintmax_t> regularSize = regularFileSize(path);
+    if (!regularSize)
         return {};
+    const std::uintmax_t size = *regularSize;
     if (size > sizeLimit)
         TARVIK_THROW("File too large! path:" + path.string() + " (" + std::to_string(size) + " bytes, at most "
                          + std::to_string(sizeLimit) + ")",

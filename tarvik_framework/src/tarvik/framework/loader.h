@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,11 @@ private:
     std::filesystem::path m_modelJsonPath;
     std::shared_ptr<Setting::Model> m_setting;
 };
+
+// The size of a regular file (links followed), or nothing for any other kind or when
+// it cannot be looked at. Only regular files are opened: opening a named pipe blocks
+// until someone writes to it, and a device may never end.
+std::optional<std::uintmax_t> regularFileSize(const std::filesystem::path& path);
 
 // The whole content of a regular file, or "" when it is none or cannot be read.
 // A file larger than `sizeLimit` bytes throws the framework exception

@@ -76,7 +76,12 @@ std::filesystem::path QuadModelFolder::settings() const
 
 QString QuadModelFolder::settingsPath() const
 {
-    return m_folder.filePath(QStringLiteral("quads.model3.json"));
+    return filePath(QStringLiteral("quads.model3.json"));
+}
+
+QString QuadModelFolder::filePath(const QString& name) const
+{
+    return m_folder.filePath(name);
 }
 
 } // namespace RenderTest

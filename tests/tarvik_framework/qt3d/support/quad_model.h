@@ -37,6 +37,8 @@ public:
 
     std::filesystem::path settings() const;
     QString settingsPath() const;
+    // A file in the folder, for a test to replace or add.
+    QString filePath(const QString& name) const;
 
 private:
     QTemporaryDir m_folder;
