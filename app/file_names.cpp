@@ -24,4 +24,44 @@ bool isLatin1Text(const QString& text)
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
 
+namespace {
+
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
+} // namespace
+
+bool fitsCommandLine(const QString& text)
+{
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return isControl(c) || c == QLatin1Char('\''); });
+}
+
+bool isSingleFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return std::none_of(name.cbegin(), name.cend(), [](QChar c) {
+        return isControl(c) || c == QLatin1Char('/') || c == QLatin1Char('\\');
+    });
+}
+
+bool isUsableModelName(const QString& name)
+{
+    return isSingleFileName(name) && fitsCommandLine(name);
+}
+
+QString unusableModelNameMessage()
+{
+    return QStringLiteral("モデル名がファイル名に使えないため書き出しませんでした。");
+}
+
+QString printableText(const QString& text)
+{
+    QString shown = text;
+    std::replace_if(shown.begin(), shown.end(), isControl, QChar(QChar::ReplacementCharacter));
+    return shown;
+}
+
 } // namespace Vantor
