@@ -69,13 +69,23 @@ bool ModelDirectory::setModel(QString path)
         emit printLog(QStringLiteral("error"), QStringLiteral("モデルファイルが存在しません。"));
         return false;
     }
-    if (!Vantor::isLatin1Text(file.baseName())) {
+    const QString name = file.baseName();
+    if (name.isEmpty()) {
+        emit printLog(QStringLiteral("error"), QStringLiteral("モデル名が空のため読み込めません。"));
+        return false;
+    }
+    if (!Vantor::isLatin1Text(name)) {
         emit printLog(QStringLiteral("error"), QStringLiteral("モデル名に日本語が含まれているため読み込めません。"));
+        return false;
+    }
+    if (!Vantor::isUsableModelName(name)) {
+        emit printLog(QStringLiteral("error"),
+                      QStringLiteral("モデル名に使えない文字(制御文字・アポストロフィ・\\)が含まれているため読み込めません。"));
         return false;
     }
     m_settings.setValue(modelPathKey, path);
     m_modelFolder = file.absolutePath();
-    m_modelName = file.baseName();
+    m_modelName = name;
     return true;
 }
 
@@ -122,13 +132,14 @@ void ModelDirectory::saveDir(QString toDirPath)
 
     if (!QFileInfo(m_modelFolder).isReadable())
         reportError(QStringLiteral("フォルダの中身を読めませんでした。"), m_modelFolder);
+    m_skippedEntries.clear();
     const QFileInfoList entries =
         source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo& entry : entries) {
         const QString destination = toDirPath + QLatin1Char('/') + entry.fileName();
         if (isSameLocation(entry.filePath(), destination))
             continue;
-        if (shouldCopyEntry(entry.fileName(), entry.isDir()))
+        if (shouldCopyEntry(entry.fileName(), entry.isDir()) && isCopyable(entry))
             copyEntry(entry.filePath(), destination, entry.isDir());
     }
     for (const QString& motion : qAsConst(m_motionFiles))
@@ -158,9 +169,12 @@ void ModelDirectory::copyEntry(const QString& source, const QString& destination
     // Folders are copied one level deep: the files directly inside, no subfolders.
     if (!makeFolder(destination))
         return;
-    const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QFileInfo& file : files)
-        copyFile(file.filePath(), destination + QLatin1Char('/') + file.fileName());
+    const QFileInfoList entries =
+        QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if ((!entry.isDir() || entry.isSymLink()) && isCopyable(entry))
+            copyFile(entry.filePath(), destination + QLatin1Char('/') + entry.fileName());
+    }
 }
 
 void ModelDirectory::copyListedFile(const QString& relativePath, const QString& target)
@@ -173,8 +187,15 @@ void ModelDirectory::copyListedFile(const QString& relativePath, const QString& 
         return;
     }
     const QString source = m_modelFolder + QLatin1Char('/') + cleaned;
+    if (!liesInsideModelFolder(source)) {
+        reportError(QStringLiteral("モデルフォルダの外を指すファイルはコピーしません。"), relativePath);
+        return;
+    }
     const QString destination = target + QLatin1Char('/') + cleaned;
     if (isSameLocation(source, destination))
+        return;
+    const QFileInfo sourceInfo(source);
+    if (sourceInfo.exists() && !isCopyable(sourceInfo))
         return;
     if (QDir().mkpath(QFileInfo(destination).path()))
         copyFile(source, destination);
@@ -189,6 +210,33 @@ void ModelDirectory::copyFile(const QString& source, const QString& destination)
         reportError(QStringLiteral("ファイルのコピーに失敗しました。"), destination + QStringLiteral(" (") + error + QLatin1Char(')'));
 }
 
+bool ModelDirectory::isCopyable(const QFileInfo& entry)
+{
+    // A link may lead anywhere on the machine (private files, all of /etc), and reading
+    // a pipe, socket or device waits for ever or never ends.
+    QString reason;
+    if (entry.isSymLink())
+        reason = QStringLiteral("シンボリックリンクはコピーしません。");
+    else if (!entry.isFile() && !entry.isDir())
+        reason = QStringLiteral("通常のファイルでもフォルダでもないためコピーしません。");
+    else
+        return true;
+    // A listed motion may lie in a folder that was copied already: one warning is enough.
+    if (!m_skippedEntries.contains(entry.filePath())) {
+        m_skippedEntries.insert(entry.filePath());
+        reportWarning(reason, entry.filePath());
+    }
+    return false;
+}
+
+bool ModelDirectory::liesInsideModelFolder(const QString& path) const
+{
+    // Folders on the way may be links leading out; the file's own folder tells.
+    const QString folder = QFileInfo(QFileInfo(path).path()).canonicalFilePath();
+    const QString modelFolder = QFileInfo(m_modelFolder).canonicalFilePath();
+    return folder.isEmpty() || folder == modelFolder || folder.startsWith(modelFolder + QLatin1Char('/'));
+}
+
 bool ModelDirectory::makeFolder(const QString& path)
 {
     QDir().mkdir(path);
@@ -201,4 +249,9 @@ bool ModelDirectory::makeFolder(const QString& path)
 void ModelDirectory::reportError(const QString& text, const QString& path)
 {
     emit printLog(QStringLiteral("error"), text + path);
+}
+
+void ModelDirectory::reportWarning(const QString& text, const QString& path)
+{
+    emit printLog(QStringLiteral("warn"), text + path);
 }

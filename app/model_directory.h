@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QObject>
+#include <QSet>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -33,12 +35,16 @@ private:
     void copyEntry(const QString& source, const QString& destination, bool isFolder);
     void copyListedFile(const QString& relativePath, const QString& target);
     void copyFile(const QString& source, const QString& destination);
+    bool isCopyable(const QFileInfo& entry);
+    bool liesInsideModelFolder(const QString& path) const;
     bool makeFolder(const QString& path);
     void reportError(const QString& text, const QString& path);
+    void reportWarning(const QString& text, const QString& path);
 
     QSettings m_settings;
     QString m_modelFolder;
     QString m_modelName;
     QStringList m_motionFiles;
     QStringList m_expressionFiles;
+    QSet<QString> m_skippedEntries; // links and special files reported by the running copy
 };
