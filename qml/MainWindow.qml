@@ -142,7 +142,8 @@ ApplicationWindow {
     }
 
     function register(path, applySettings) {
-        registration.registerModel(modelDir, motionMgr, infoMgr, path, modelDir.modelName(), applySettings)
+        registration.registerModel(modelDir, motionMgr, infoMgr, path, modelDir.modelName(),
+                                   facerigDir.facerigCustomDataPath(), applySettings)
     }
 
     function registerIntoFacerig() {
@@ -295,6 +296,11 @@ ApplicationWindow {
         id: infoMgr
         objectName: "infoMgr"
         onPrintLog: writeLog(category, text)
+    }
+
+    Connections {
+        target: registration
+        function onPrintLog(category, text) { writeLog(category, text) }
     }
 
     PeloraScene {
