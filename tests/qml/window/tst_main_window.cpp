@@ -302,6 +302,12 @@ void MainWindowTest::refusedOrBrokenModelChangesNothing_data()
     QTest::addColumn<QString>("expectedLog");
     QTest::newRow("Japanese base name") << "テスト" << false
                                         << "error モデル名に日本語が含まれているため読み込めません。";
+    QTest::newRow("empty name (.model3.json)") << "" << false << "error モデル名が空のため読み込めません。";
+    QTest::newRow("line feed in the name")
+        << "evil\nset_cam_pos testmodel 9 9 9" << false
+        << "error モデル名に使えない文字(制御文字・アポストロフィ・\\)が含まれているため読み込めません。";
+    QTest::newRow("apostrophe in the name")
+        << "it's" << false << "error モデル名に使えない文字(制御文字・アポストロフィ・\\)が含まれているため読み込めません。";
     QTest::newRow("corrupt moc3") << "broken" << true << "error ";
 }
 
@@ -312,7 +318,7 @@ void MainWindowTest::refusedOrBrokenModelChangesNothing()
     QFETCH(QString, expectedLog);
     WindowFixture fixture;
     fixture.call("setModel", {fixture.modelSettings()});
-    const QString other = fixture.copyModel("models/" + name, name);
+    const QString other = fixture.copyModel("models/other", name);
     if (breakMoc)
         writeFile(QFileInfo(other).path() + "/testmodel.moc3", "not a model");
     QObject* scene = fixture.object("pelora");
