@@ -1,5 +1,6 @@
 #include "file_names.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -17,6 +18,13 @@ bool isSamePath(const QString& a, const QString& b)
         return parts;
     };
     return elements(a) == elements(b);
+}
+
+bool liesInside(const QString& path, const QString& folder)
+{
+    const QString resolvedFolder = QFileInfo(QFileInfo(path).path()).canonicalFilePath();
+    const QString outer = QFileInfo(folder).canonicalFilePath();
+    return resolvedFolder.isEmpty() || resolvedFolder == outer || resolvedFolder.startsWith(outer + QLatin1Char('/'));
 }
 
 bool isLatin1Text(const QString& text)

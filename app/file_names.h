@@ -8,6 +8,10 @@ namespace Vantor {
 // "\" both counting as separators and letters compared exactly.
 bool isSamePath(const QString& a, const QString& b);
 
+// Whether the file at `path` lies inside `folder` once links are resolved: folders on
+// the way may be links leading out. A path whose folder does not exist yet counts as inside.
+bool liesInside(const QString& path, const QString& folder);
+
 // Whether every character of `text` can be written in ISO 8859-1.
 bool isLatin1Text(const QString& text);
 

@@ -187,7 +187,7 @@ void ModelDirectory::copyListedFile(const QString& relativePath, const QString& 
         return;
     }
     const QString source = m_modelFolder + QLatin1Char('/') + cleaned;
-    if (!liesInsideModelFolder(source)) {
+    if (!Vantor::liesInside(source, m_modelFolder)) {
         reportError(QStringLiteral("モデルフォルダの外を指すファイルはコピーしません。"), relativePath);
         return;
     }
@@ -197,10 +197,12 @@ void ModelDirectory::copyListedFile(const QString& relativePath, const QString& 
     const QFileInfo sourceInfo(source);
     if (sourceInfo.exists() && !isCopyable(sourceInfo))
         return;
-    if (QDir().mkpath(QFileInfo(destination).path()))
-        copyFile(source, destination);
-    else
+    if (!QDir().mkpath(QFileInfo(destination).path()))
         reportError(QStringLiteral("フォルダの作成に失敗しました。"), QFileInfo(destination).path());
+    else if (!Vantor::liesInside(destination, target))
+        reportError(QStringLiteral("コピー先のフォルダがリンクで外を指しているためコピーしません。"), destination);
+    else
+        copyFile(source, destination);
 }
 
 void ModelDirectory::copyFile(const QString& source, const QString& destination)
@@ -229,18 +231,12 @@ bool ModelDirectory::isCopyable(const QFileInfo& entry)
     return false;
 }
 
-bool ModelDirectory::liesInsideModelFolder(const QString& path) const
-{
-    // Folders on the way may be links leading out; the file's own folder tells.
-    const QString folder = QFileInfo(QFileInfo(path).path()).canonicalFilePath();
-    const QString modelFolder = QFileInfo(m_modelFolder).canonicalFilePath();
-    return folder.isEmpty() || folder == modelFolder || folder.startsWith(modelFolder + QLatin1Char('/'));
-}
-
 bool ModelDirectory::makeFolder(const QString& path)
 {
     QDir().mkdir(path);
-    if (QFileInfo(path).isDir())
+    // A link standing there would take the copy out of the export folder.
+    const QFileInfo folder(path);
+    if (folder.isDir() && !folder.isSymLink())
         return true;
     reportError(QStringLiteral("フォルダの作成に失敗しました。"), path);
     return false;

@@ -36,7 +36,6 @@ private:
     void copyListedFile(const QString& relativePath, const QString& target);
     void copyFile(const QString& source, const QString& destination);
     bool isCopyable(const QFileInfo& entry);
-    bool liesInsideModelFolder(const QString& path) const;
     bool makeFolder(const QString& path);
     void reportError(const QString& text, const QString& path);
     void reportWarning(const QString& text, const QString& path);

@@ -153,7 +153,8 @@ void MotionManager::saveMotion(QString path)
     const QString motionsFolder = path + QStringLiteral("/motions");
     QDir().mkdir(path);
     QDir().mkdir(motionsFolder);
-    if (!QFileInfo(motionsFolder).isDir()) {
+    // A link standing there would take the copies out of the export folder.
+    if (!QFileInfo(motionsFolder).isDir() || QFileInfo(motionsFolder).isSymLink()) {
         qDebug().noquote() << QStringLiteral("コピー先のディレクトリ生成に失敗しました");
         return;
     }

@@ -41,6 +41,7 @@ private slots:
     void saveDirIntoTheModelFolderItself();
     void saveDirKeepsGoingWhenACopyFails();
     void saveDirSkipsLinksPipesAndDevices();
+    void saveDirDoesNotWriteThroughLinksInTheTarget();
     void saveDirWithoutSourceOrTarget();
     void saveDirReportsPathsOnStandardOutput();
 
@@ -330,6 +331,29 @@ void ModelDirectoryTest::saveDirSkipsLinksPipesAndDevices()
                                              specialSkipped + folder + "/motions/idle.motion3.json"}));
     QCOMPARE(log.texts("error"),
              QStringList{"モデルフォルダの外を指すファイルはコピーしません。" + QStringLiteral("linked/x.motion3.json")});
+}
+
+void ModelDirectoryTest::saveDirDoesNotWriteThroughLinksInTheTarget()
+{
+    const QString folder = path("src/avatar");
+    for (const char* file : {"avatar.2048/texture_00.png", "motions/idle.motion3.json"})
+        writeFile(folder + "/" + file, file);
+    ModelDirectory* model = openModel(folder + "/avatar.model3.json");
+    QVERIFY(model);
+    model->setMotion(QStringLiteral("motions/idle.motion3.json"));
+    TestSupport::makeFolder(path("elsewhere"));
+    TestSupport::makeFolder(path("out"));
+    for (const char* name : {"avatar.2048", "motions"})
+        QVERIFY(QFile::link(path("elsewhere"), path("out/") + name));
+    LogRecorder log(model);
+
+    model->saveDir(path("out"));
+
+    QCOMPARE(treeOf(path("elsewhere")), QStringList{});
+    QCOMPARE(log.texts("error"),
+             (QStringList{"フォルダの作成に失敗しました。" + path("out/avatar.2048"),
+                          "フォルダの作成に失敗しました。" + path("out/motions"),
+                          "コピー先のフォルダがリンクで外を指しているためコピーしません。" + path("out/motions/idle.motion3.json")}));
 }
 
 void ModelDirectoryTest::saveDirWithoutSourceOrTarget()
