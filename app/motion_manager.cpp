@@ -248,6 +248,11 @@ void MotionManager::setCamera(const Camera& camera)
 void MotionManager::readSettingFile(QString path, QString name)
 {
     m_defaultCamera = Camera{};
+    if (!Vantor::isUsableModelName(name)) {
+        emit printLog(QStringLiteral("error"),
+                      QStringLiteral("モデル名がファイル名に使えないため設定ファイルを読み込みませんでした。"));
+        return;
+    }
     const QString filePath = Vantor::configFilePath(path, name);
     if (!QFileInfo::exists(filePath))
         return;

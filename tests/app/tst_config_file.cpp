@@ -39,6 +39,8 @@ private slots:
     void readBack_data();
     void readBack();
     void readResetsDefaultsWithoutFile();
+    void readRefusesUnusableModelName_data() { TestSupport::addUnusableModelNameRows(); }
+    void readRefusesUnusableModelName();
 
 private:
     QString motionFile(const QString& fileName);
@@ -346,6 +348,23 @@ void ConfigFileTest::readResetsDefaultsWithoutFile()
     // The current camera keeps its values, so it now differs from the defaults.
     manager.writeSettingFile(m_dir->path(), QStringLiteral("avatar"));
     QCOMPARE(readFile(m_dir->filePath(QStringLiteral("cc_avatar.cfg"))), QByteArray("\nset_cam_pos avatar 1 2 3\n"));
+}
+
+void ConfigFileTest::readRefusesUnusableModelName()
+{
+    QFETCH(QString, modelName);
+    const QString folder = m_dir->filePath(QStringLiteral("model"));
+    TestSupport::makeFolder(folder + "/cc_.."); // planted: "cc_" + "../../evil" would lead to folder/evil.cfg
+    writeFile(folder + "/evil.cfg", ("set_cam_pos " + modelName + " 1 2 3\n").toUtf8());
+    MotionManager manager;
+    LogRecorder log(&manager);
+    manager.setDefaultPosition(5, 5);
+
+    manager.readSettingFile(folder, modelName);
+
+    QCOMPARE(manager.getDefaultPositionX(), 0.0f);
+    QCOMPARE(log.entries, (QList<TestSupport::LogEntry>{
+                              {"error", "モデル名がファイル名に使えないため設定ファイルを読み込みませんでした。"}}));
 }
 
 QTEST_GUILESS_MAIN(ConfigFileTest)
