@@ -85,6 +85,7 @@ private slots:
     void resizingReappliesTheCamera();
     void registeringIntoFacerig_data();
     void registeringIntoFacerig();
+    void registeringThroughALinkLeadingOutIsRefused();
     void existingCommandFileQuestion_data();
     void existingCommandFileQuestion();
     void exportFolderNameQuestion_data();
@@ -525,6 +526,23 @@ void MainWindowTest::registeringIntoFacerig()
                                                                 "set_special_action_anim testmodel 'tap_body' 4\n"
                                                                 "\nset_cam_pos testmodel 0 0 2\n"));
     QCOMPARE(readFile(fixture.modelSettings()), readFile(avatar + "/testmodel.model3.json"));
+}
+
+void MainWindowTest::registeringThroughALinkLeadingOutIsRefused()
+{
+    WindowFixture fixture;
+    fixture.call("chooseFacerigFolder", {fixture.makeFacerig()});
+    QMetaObject::invokeMethod(fixture.object("facerigPopup"), "close");
+    fixture.openModel();
+    TestSupport::makeFolder(fixture.path("elsewhere"));
+    QVERIFY(QFile::link(fixture.path("elsewhere"), fixture.facerigModelFolder() + "/testmodel"));
+    loggedLines().clear();
+
+    fixture.call("registerIntoFacerig");
+
+    QCOMPARE(treeOf(fixture.path("elsewhere")), QStringList{});
+    QCOMPARE(loggedLines(), QStringList{"error 登録先がFaceRigのモデルフォルダの直下にないため登録できません。"
+                                        + fixture.facerigModelFolder() + "/testmodel"});
 }
 
 void MainWindowTest::existingCommandFileQuestion_data()
