@@ -125,6 +125,7 @@ void FileReplacementTest::leftoverNames_data()
     QTest::newRow("seven random letters") << "a.vantor-partial-Ab3dE9x" << false;
     QTest::newRow("no name before the mark") << ".vantor-partial-Ab3dE9" << false;
     QTest::newRow("another program's temporary") << "cc_avatar.cfg.Ab3dE9" << false;
+    QTest::newRow("a line end after the random letters") << "a.vantor-partial-Ab3dE9\n" << false;
 }
 
 void FileReplacementTest::leftoverNames()
