@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QFileInfo>
 #include <QObject>
 #include <QSet>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+
+class QFileInfo;
 
 // The opened model: its folder, its name and the motion and expression files its
 // settings file lists; copies the model folder into an export folder.
