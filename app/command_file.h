@@ -4,13 +4,11 @@
 // cc_names_<model>.cfg: their paths, the number format, reading values back
 // and the common write-and-report steps.
 
+#include "log_function.h"
+
 #include <QString>
 
-#include <functional>
-
 namespace Vantor {
-
-using LogFunction = std::function<void(const QString& category, const QString& text)>;
 
 QString configFilePath(const QString& folder, const QString& modelName);
 QString namesFilePath(const QString& folder, const QString& modelName);

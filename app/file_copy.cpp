@@ -1,7 +1,9 @@
 #include "file_copy.h"
 
+#include "file_replacement.h"
+
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace Vantor {
 
@@ -13,25 +15,31 @@ bool copyFileReplacing(const QString& source, const QString& destination, QStrin
         return false;
     };
 
+    // Opening a pipe or a device would wait for a writer for ever, and a link may lead
+    // anywhere on the machine.
+    const QFileInfo info(source);
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        return fail(source + QStringLiteral(": 通常のファイルではありません"));
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))
-        return fail(input.errorString());
-    QSaveFile output(destination);
-    if (!output.open(QIODevice::WriteOnly))
-        return fail(output.errorString());
+        return fail(source + QStringLiteral(": ") + input.errorString());
 
-    constexpr qint64 chunkSize = 1 << 20;
-    while (!input.atEnd()) {
-        const QByteArray chunk = input.read(chunkSize);
-        if (chunk.isEmpty() && input.error() != QFileDevice::NoError)
-            return fail(input.errorString());
-        if (output.write(chunk) != chunk.size())
-            return fail(output.errorString());
-    }
-    // flush() first: commit() alone misses errors of the final buffered write.
-    if (!output.flush() || !output.commit())
-        return fail(output.errorString());
-    return true;
+    return replaceFile(
+        destination,
+        [&input](QFile& output, QString* reason) {
+            constexpr qint64 chunkSize = 1 << 20;
+            while (!input.atEnd()) {
+                const QByteArray chunk = input.read(chunkSize);
+                if (chunk.isEmpty() && input.error() != QFileDevice::NoError) {
+                    *reason = input.fileName() + QStringLiteral(": ") + input.errorString();
+                    return false;
+                }
+                if (!writeAll(output, chunk, reason))
+                    return false;
+            }
+            return true;
+        },
+        error);
 }
 
 } // namespace Vantor

@@ -79,6 +79,10 @@ void InfoManager::saveIcon(QString path, QString modelName)
 {
     if (m_icon.isEmpty())
         return;
+    if (!Vantor::isUsableModelName(modelName)) {
+        emit printLog(QStringLiteral("error"), Vantor::unusableModelNameMessage());
+        return;
+    }
     QDir().mkdir(path);
     if (!QFileInfo(path).isDir()) {
         qDebug().noquote() << QStringLiteral("コピー先のディレクトリ生成に失敗しました");
@@ -127,9 +131,17 @@ void InfoManager::writeSettingFile(QString path, QString modelName)
 {
     if (m_name.isEmpty() && m_desc.isEmpty())
         return;
-    // FaceRig reads one command per line, so line breaks travel as "<br>".
-    m_name.replace(QLatin1Char('\n'), lineBreakMark);
-    m_desc.replace(QLatin1Char('\n'), lineBreakMark);
+    if (!Vantor::isUsableModelName(modelName)) {
+        emit printLog(QStringLiteral("error"), Vantor::unusableModelNameMessage());
+        return;
+    }
+    // FaceRig reads one command per line, and a CR can end a line as well as an LF:
+    // every line break travels as "<br>".
+    for (QString* text : {&m_name, &m_desc}) {
+        text->replace(QStringLiteral("\r\n"), lineBreakMark)
+            .replace(QLatin1Char('\r'), lineBreakMark)
+            .replace(QLatin1Char('\n'), lineBreakMark);
+    }
     const QString content = QStringLiteral("%1 %2 '%3'\n").arg(QStringLiteral("set_friendly_name"), modelName, m_name)
                             + QStringLiteral("%1 %2 default '%3'\n")
                                   .arg(QStringLiteral("set_avatar_skin_description"), modelName, m_desc);

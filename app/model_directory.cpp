@@ -69,13 +69,23 @@ bool ModelDirectory::setModel(QString path)
         emit printLog(QStringLiteral("error"), QStringLiteral("モデルファイルが存在しません。"));
         return false;
     }
-    if (!Vantor::isLatin1Text(file.baseName())) {
+    const QString name = file.baseName();
+    if (name.isEmpty()) {
+        emit printLog(QStringLiteral("error"), QStringLiteral("モデル名が空のため読み込めません。"));
+        return false;
+    }
+    if (!Vantor::isLatin1Text(name)) {
         emit printLog(QStringLiteral("error"), QStringLiteral("モデル名に日本語が含まれているため読み込めません。"));
+        return false;
+    }
+    if (!Vantor::isUsableModelName(name)) {
+        emit printLog(QStringLiteral("error"),
+                      QStringLiteral("モデル名に使えない文字(制御文字・アポストロフィ・\\)が含まれているため読み込めません。"));
         return false;
     }
     m_settings.setValue(modelPathKey, path);
     m_modelFolder = file.absolutePath();
-    m_modelName = file.baseName();
+    m_modelName = name;
     return true;
 }
 
@@ -122,13 +132,14 @@ void ModelDirectory::saveDir(QString toDirPath)
 
     if (!QFileInfo(m_modelFolder).isReadable())
         reportError(QStringLiteral("フォルダの中身を読めませんでした。"), m_modelFolder);
+    m_skippedEntries.clear();
     const QFileInfoList entries =
         source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo& entry : entries) {
         const QString destination = toDirPath + QLatin1Char('/') + entry.fileName();
         if (isSameLocation(entry.filePath(), destination))
             continue;
-        if (shouldCopyEntry(entry.fileName(), entry.isDir()))
+        if (shouldCopyEntry(entry.fileName(), entry.isDir()) && isCopyable(entry))
             copyEntry(entry.filePath(), destination, entry.isDir());
     }
     for (const QString& motion : qAsConst(m_motionFiles))
@@ -158,9 +169,12 @@ void ModelDirectory::copyEntry(const QString& source, const QString& destination
     // Folders are copied one level deep: the files directly inside, no subfolders.
     if (!makeFolder(destination))
         return;
-    const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QFileInfo& file : files)
-        copyFile(file.filePath(), destination + QLatin1Char('/') + file.fileName());
+    const QFileInfoList entries =
+        QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if ((!entry.isDir() || entry.isSymLink()) && isCopyable(entry))
+            copyFile(entry.filePath(), destination + QLatin1Char('/') + entry.fileName());
+    }
 }
 
 void ModelDirectory::copyListedFile(const QString& relativePath, const QString& target)
@@ -173,13 +187,22 @@ void ModelDirectory::copyListedFile(const QString& relativePath, const QString& 
         return;
     }
     const QString source = m_modelFolder + QLatin1Char('/') + cleaned;
+    if (!Vantor::liesInside(source, m_modelFolder)) {
+        reportError(QStringLiteral("モデルフォルダの外を指すファイルはコピーしません。"), relativePath);
+        return;
+    }
     const QString destination = target + QLatin1Char('/') + cleaned;
     if (isSameLocation(source, destination))
         return;
-    if (QDir().mkpath(QFileInfo(destination).path()))
-        copyFile(source, destination);
-    else
+    const QFileInfo sourceInfo(source);
+    if (sourceInfo.exists() && !isCopyable(sourceInfo))
+        return;
+    if (!QDir().mkpath(QFileInfo(destination).path()))
         reportError(QStringLiteral("フォルダの作成に失敗しました。"), QFileInfo(destination).path());
+    else if (!Vantor::liesInside(destination, target))
+        reportError(QStringLiteral("コピー先のフォルダがリンクで外を指しているためコピーしません。"), destination);
+    else
+        copyFile(source, destination);
 }
 
 void ModelDirectory::copyFile(const QString& source, const QString& destination)
@@ -189,10 +212,31 @@ void ModelDirectory::copyFile(const QString& source, const QString& destination)
         reportError(QStringLiteral("ファイルのコピーに失敗しました。"), destination + QStringLiteral(" (") + error + QLatin1Char(')'));
 }
 
+bool ModelDirectory::isCopyable(const QFileInfo& entry)
+{
+    // A link may lead anywhere on the machine (private files, all of /etc), and reading
+    // a pipe, socket or device waits for ever or never ends.
+    QString reason;
+    if (entry.isSymLink())
+        reason = QStringLiteral("シンボリックリンクはコピーしません。");
+    else if (!entry.isFile() && !entry.isDir())
+        reason = QStringLiteral("通常のファイルでもフォルダでもないためコピーしません。");
+    else
+        return true;
+    // A listed motion may lie in a folder that was copied already: one warning is enough.
+    if (!m_skippedEntries.contains(entry.filePath())) {
+        m_skippedEntries.insert(entry.filePath());
+        reportWarning(reason, entry.filePath());
+    }
+    return false;
+}
+
 bool ModelDirectory::makeFolder(const QString& path)
 {
     QDir().mkdir(path);
-    if (QFileInfo(path).isDir())
+    // A link standing there would take the copy out of the export folder.
+    const QFileInfo folder(path);
+    if (folder.isDir() && !folder.isSymLink())
         return true;
     reportError(QStringLiteral("フォルダの作成に失敗しました。"), path);
     return false;
@@ -201,4 +245,9 @@ bool ModelDirectory::makeFolder(const QString& path)
 void ModelDirectory::reportError(const QString& text, const QString& path)
 {
     emit printLog(QStringLiteral("error"), text + path);
+}
+
+void ModelDirectory::reportWarning(const QString& text, const QString& path)
+{
+    emit printLog(QStringLiteral("warn"), text + path);
 }

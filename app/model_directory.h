@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+
+class QFileInfo;
 
 // The opened model: its folder, its name and the motion and expression files its
 // settings file lists; copies the model folder into an export folder.
@@ -33,12 +36,15 @@ private:
     void copyEntry(const QString& source, const QString& destination, bool isFolder);
     void copyListedFile(const QString& relativePath, const QString& target);
     void copyFile(const QString& source, const QString& destination);
+    bool isCopyable(const QFileInfo& entry);
     bool makeFolder(const QString& path);
     void reportError(const QString& text, const QString& path);
+    void reportWarning(const QString& text, const QString& path);
 
     QSettings m_settings;
     QString m_modelFolder;
     QString m_modelName;
     QStringList m_motionFiles;
     QStringList m_expressionFiles;
+    QSet<QString> m_skippedEntries; // links and special files reported by the running copy
 };

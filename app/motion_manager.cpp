@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -37,6 +38,20 @@ void assign(QList<Record>& records, const Record& record)
         records[existing] = record;
     else
         records.append(record);
+}
+
+// The records whose `field` fits a command line; `reportLeftOut` hears of each other one.
+template <typename Record, typename Report>
+QList<Record> recordsFittingCommandLine(const QList<Record>& records, QString Record::*field, const Report& reportLeftOut)
+{
+    QList<Record> fitting;
+    for (const Record& record : records) {
+        if (Vantor::fitsCommandLine(record.*field))
+            fitting.append(record);
+        else
+            reportLeftOut(record.*field);
+    }
+    return fitting;
 }
 
 bool differs(float a, float b)
@@ -138,7 +153,8 @@ void MotionManager::saveMotion(QString path)
     const QString motionsFolder = path + QStringLiteral("/motions");
     QDir().mkdir(path);
     QDir().mkdir(motionsFolder);
-    if (!QFileInfo(motionsFolder).isDir()) {
+    // A link standing there would take the copies out of the export folder.
+    if (!QFileInfo(motionsFolder).isDir() || QFileInfo(motionsFolder).isSymLink()) {
         qDebug().noquote() << QStringLiteral("コピー先のディレクトリ生成に失敗しました");
         return;
     }
@@ -232,6 +248,11 @@ void MotionManager::setCamera(const Camera& camera)
 void MotionManager::readSettingFile(QString path, QString name)
 {
     m_defaultCamera = Camera{};
+    if (!Vantor::isUsableModelName(name)) {
+        emit printLog(QStringLiteral("error"),
+                      QStringLiteral("モデル名がファイル名に使えないため設定ファイルを読み込みませんでした。"));
+        return;
+    }
     const QString filePath = Vantor::configFilePath(path, name);
     if (!QFileInfo::exists(filePath))
         return;
@@ -275,19 +296,20 @@ bool MotionManager::cameraMoved() const
            || differs(m_camera.zoom, m_defaultCamera.zoom);
 }
 
-QString MotionManager::settingFileContent(const QString& modelName) const
+QString MotionManager::settingFileContent(const QString& modelName, const QList<HotkeyMotion>& motions,
+                                          const QList<HotkeyParameter>& parameters) const
 {
     QString content;
-    if (!m_motions.isEmpty()) {
+    if (!motions.isEmpty()) {
         content += QLatin1Char('\n');
-        for (const HotkeyMotion& motion : m_motions) {
+        for (const HotkeyMotion& motion : motions) {
             content += QStringLiteral("%1 %2 '%3' %4\n")
                            .arg(actionCommand, modelName, motion.name, QString::number(motion.key));
         }
     }
-    if (!m_parameters.isEmpty()) {
+    if (!parameters.isEmpty()) {
         content += QLatin1Char('\n');
-        for (const HotkeyParameter& parameter : m_parameters) {
+        for (const HotkeyParameter& parameter : parameters) {
             content += QStringLiteral("%1 %2 '%3' %4 %5 %6\n")
                            .arg(toggleCommand, modelName, parameter.id, number(parameter.off),
                                 number(parameter.on), QString::number(parameter.key));
@@ -303,6 +325,30 @@ QString MotionManager::settingFileContent(const QString& modelName) const
 
 void MotionManager::writeSettingFile(QString path, QString modelName)
 {
-    Vantor::writeCommandFile(Vantor::configFilePath(path, modelName), settingFileContent(modelName),
+    if (!Vantor::isUsableModelName(modelName)) {
+        emit printLog(QStringLiteral("error"), Vantor::unusableModelNameMessage());
+        return;
+    }
+    const auto warnLeftOut = [this](const QString& text) {
+        return [this, text](const QString& name) { emit printLog(QStringLiteral("warn"), text + Vantor::printableText(name)); };
+    };
+    const QList<HotkeyMotion> motions = recordsFittingCommandLine(
+        m_motions, &HotkeyMotion::name,
+        warnLeftOut(QStringLiteral("モーション名に使えない文字が含まれているため設定ファイルに書き出しません。")));
+    const QList<HotkeyParameter> parameters = recordsFittingCommandLine(
+        m_parameters, &HotkeyParameter::id,
+        warnLeftOut(QStringLiteral("パラメータIDに使えない文字が含まれているため設定ファイルに書き出しません。")));
+    const QString content = settingFileContent(modelName, motions, parameters);
+    // FaceRig cannot read "nan" or "inf"; a file with them would be a broken setting.
+    const bool allFinite = std::isfinite(m_camera.x) && std::isfinite(m_camera.y) && std::isfinite(m_camera.zoom)
+                           && std::all_of(parameters.cbegin(), parameters.cend(), [](const HotkeyParameter& p) {
+                                  return std::isfinite(p.off) && std::isfinite(p.on);
+                              });
+    if (!content.isEmpty() && !allFinite) {
+        emit printLog(QStringLiteral("error"),
+                      QStringLiteral("カメラまたはパラメータの値が数値ではないため設定ファイルを書き出しませんでした。"));
+        return;
+    }
+    Vantor::writeCommandFile(Vantor::configFilePath(path, modelName), content,
                              [this](const QString& category, const QString& text) { emit printLog(category, text); });
 }

@@ -50,7 +50,8 @@ private:
         float zoom = 0.0f;
     };
 
-    QString settingFileContent(const QString& modelName) const;
+    QString settingFileContent(const QString& modelName, const QList<HotkeyMotion>& motions,
+                               const QList<HotkeyParameter>& parameters) const;
     bool cameraMoved() const;
     void setCamera(const Camera& camera);
 

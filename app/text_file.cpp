@@ -1,9 +1,10 @@
 #include "text_file.h"
 
+#include "file_replacement.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace Vantor {
@@ -14,6 +15,11 @@ QStringList readTextLines(const QString& filePath)
     QFile file(filePath);
     if (!file.exists()) {
         qDebug().noquote() << suffix + QStringLiteral("が存在しません");
+        return {};
+    }
+    // A pipe would block the read for ever; only a regular file (or a link to one) is read.
+    if (!QFileInfo(filePath).isFile()) {
+        qDebug().noquote() << suffix + QStringLiteral("開くのに失敗しました:") + QStringLiteral("通常のファイルではありません");
         return {};
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -36,20 +42,21 @@ QStringList readTextLines(const QString& filePath)
 bool writeTextFile(const QString& filePath, const QString& text)
 {
     const QString suffix = QFileInfo(filePath).suffix();
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qDebug().noquote() << QStringLiteral("ファイル(") + suffix + QStringLiteral(")オープンエラー:")
-                                  + file.errorString();
-        return false;
-    }
     const QByteArray bytes = text.toUtf8();
-    // flush() first: commit() alone misses errors of the final buffered write.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        qDebug().noquote() << QStringLiteral("ファイル(") + suffix + QStringLiteral(")書き込みエラー:")
-                                  + file.errorString();
-        return false;
+    bool opened = false;
+    QString error;
+    const bool written = replaceFile(
+        filePath,
+        [&bytes, &opened](QFile& output, QString* reason) {
+            opened = true;
+            return writeAll(output, bytes, reason);
+        },
+        &error);
+    if (!written) {
+        const QString stage = opened ? QStringLiteral(")書き込みエラー:") : QStringLiteral(")オープンエラー:");
+        qDebug().noquote() << QStringLiteral("ファイル(") + suffix + stage + error;
     }
-    return true;
+    return written;
 }
 
 } // namespace Vantor

@@ -144,7 +144,8 @@ ApplicationWindow {
     }
 
     function register(path, applySettings) {
-        registration.registerModel(modelDir, motionMgr, infoMgr, path, modelDir.modelName(), applySettings)
+        registration.registerModel(modelDir, motionMgr, infoMgr, path, modelDir.modelName(),
+                                   facerigDir.facerigCustomDataPath(), applySettings)
     }
 
     function registerIntoFacerig() {
@@ -323,6 +324,11 @@ ApplicationWindow {
         id: infoMgr
         objectName: "infoMgr"
         onPrintLog: writeLog(category, text)
+    }
+
+    Connections {
+        target: registration
+        function onPrintLog(category, text) { writeLog(category, text) }
     }
 
     PeloraScene {

@@ -29,10 +29,18 @@ private slots:
     void writtenFile();
     void nothingToWriteLeavesExistingFile();
     void failedWriteKeepsOldFileAndReportsError();
+    void nonFiniteValuesWriteNothing_data();
+    void nonFiniteValuesWriteNothing();
+    void namesThatBreakACommandLineAreLeftOut_data();
+    void namesThatBreakACommandLineAreLeftOut();
+    void unusableModelNameWritesNothing_data() { TestSupport::addUnusableModelNameRows(); }
+    void unusableModelNameWritesNothing();
 
     void readBack_data();
     void readBack();
     void readResetsDefaultsWithoutFile();
+    void readRefusesUnusableModelName_data() { TestSupport::addUnusableModelNameRows(); }
+    void readRefusesUnusableModelName();
 
 private:
     QString motionFile(const QString& fileName);
@@ -104,10 +112,6 @@ void ConfigFileTest::writtenFile_data()
     QTest::newRow("camera moved only")
         << QStringList{} << QVariantList{} << QVariantList{0.0, 0.0, 0.0, 1.0, 2.0, 0.0}
         << QByteArray("\nset_cam_pos avatar 1 2 0\n");
-    QTest::newRow("NaN camera counts as moved")
-        << QStringList{} << QVariantList{}
-        << QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, std::numeric_limits<double>::quiet_NaN()}
-        << QByteArray("\nset_cam_pos avatar 0 0 nan\n");
     QTest::newRow("placeholders in names stay as typed")
         << QStringList{"a%1.motion3.json"} << QVariantList{"P%2", 0.0, 1.0, 1}
         << QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, 0.0}
@@ -181,6 +185,98 @@ void ConfigFileTest::failedWriteKeepsOldFileAndReportsError()
                                                          {"info", missingFolder + "/cc_avatar.cfg" + "を書き出しました。"}}));
 }
 
+void ConfigFileTest::nonFiniteValuesWriteNothing_data()
+{
+    QTest::addColumn<QVariantList>("toggle"); // off, on
+    QTest::addColumn<QVariantList>("camera"); // current x, y, zoom
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN zoom, which also counts as moved") << QVariantList{} << QVariantList{0.0, 0.0, nan};
+    QTest::newRow("infinite x") << QVariantList{0.0, 1.0} << QVariantList{inf, 0.0, 2.0};
+    QTest::newRow("NaN OFF value") << QVariantList{nan, 1.0} << QVariantList{0.0, 0.0, 2.0};
+    QTest::newRow("negative infinite ON value") << QVariantList{0.0, -inf} << QVariantList{0.0, 0.0, 2.0};
+}
+
+void ConfigFileTest::nonFiniteValuesWriteNothing()
+{
+    QFETCH(QVariantList, toggle);
+    QFETCH(QVariantList, camera);
+    MotionManager manager;
+    LogRecorder log(&manager);
+    manager.setMotion(motionFile(QStringLiteral("idle.motion3.json")), 0, 1);
+    if (!toggle.isEmpty())
+        manager.setParameter(QStringLiteral("ParamCheek"), toggle[0].toFloat(), toggle[1].toFloat(), 1);
+    manager.setPosition(camera[0].toFloat(), camera[1].toFloat());
+    manager.setZoomScale(camera[2].toFloat());
+    const QString file = m_dir->filePath(QStringLiteral("cc_avatar.cfg"));
+    writeFile(file, "previous\n");
+
+    manager.writeSettingFile(m_dir->path(), QStringLiteral("avatar"));
+
+    QCOMPARE(readFile(file), QByteArray("previous\n"));
+    QCOMPARE(log.entries,
+             (QList<TestSupport::LogEntry>{
+                 {"error", "カメラまたはパラメータの値が数値ではないため設定ファイルを書き出しませんでした。"}}));
+}
+
+void ConfigFileTest::namesThatBreakACommandLineAreLeftOut_data()
+{
+    QTest::addColumn<QString>("motion"); // the second motion's base name, beside idle on Q
+    QTest::addColumn<QString>("parameterId"); // the second toggle's id, beside ParamCheek on Z
+    QTest::addColumn<QString>("warning");
+    const QString motionWarning = QStringLiteral("モーション名に使えない文字が含まれているため設定ファイルに書き出しません。");
+    const QString parameterWarning = QStringLiteral("パラメータIDに使えない文字が含まれているため設定ファイルに書き出しません。");
+    QTest::newRow("line feed in a motion name")
+        << "x\nset_cam_pos other 9 9 9" << "ParamEye" << motionWarning + "x\uFFFDset_cam_pos other 9 9 9";
+    QTest::newRow("apostrophe in a motion name") << "it's" << "ParamEye" << motionWarning + "it's";
+    QTest::newRow("carriage return in a parameter id")
+        << "wave" << "P\rset_cam_pos other 9 9 9" << parameterWarning + "P\uFFFDset_cam_pos other 9 9 9";
+    QTest::newRow("apostrophe in a parameter id") << "wave" << "P' 0 1 1" << parameterWarning + "P' 0 1 1";
+}
+
+void ConfigFileTest::namesThatBreakACommandLineAreLeftOut()
+{
+    QFETCH(QString, motion);
+    QFETCH(QString, parameterId);
+    QFETCH(QString, warning);
+    MotionManager manager;
+    LogRecorder log(&manager);
+    manager.setMotion(motionFile(QStringLiteral("idle.motion3.json")), 0, 1);
+    manager.setMotion(motionFile(motion + QStringLiteral(".motion3.json")), 1, 2);
+    manager.setParameter(QStringLiteral("ParamCheek"), 0, 1, 1);
+    manager.setParameter(parameterId, 0, 1, 2);
+
+    manager.writeSettingFile(m_dir->path(), QStringLiteral("avatar"));
+
+    const QString file = m_dir->filePath(QStringLiteral("cc_avatar.cfg"));
+    const QByteArray motionLines = motion == QLatin1String("wave")
+                                       ? QByteArray("set_special_action_anim avatar 'wave' 2\n")
+                                       : QByteArray();
+    const QByteArray toggleLines = parameterId == QLatin1String("ParamEye")
+                                       ? QByteArray("set_special_pose_param avatar 'ParamEye' 0 1 2\n")
+                                       : QByteArray();
+    QCOMPARE(readFile(file), "\nset_special_action_anim avatar 'idle' 1\n" + motionLines
+                                 + "\nset_special_pose_param avatar 'ParamCheek' 0 1 1\n" + toggleLines
+                                 + "\nset_cam_pos avatar 0 0 0\n");
+    QCOMPARE(log.entries, (QList<TestSupport::LogEntry>{{"warn", warning}, {"info", file + "を書き出しました。"}}));
+}
+
+void ConfigFileTest::unusableModelNameWritesNothing()
+{
+    QFETCH(QString, modelName);
+    MotionManager manager;
+    LogRecorder log(&manager);
+    manager.setMotion(motionFile(QStringLiteral("idle.motion3.json")), 0, 1);
+    const QString out = m_dir->filePath(QStringLiteral("Mod/VP/PC_CustomData/Objects/avatar"));
+    TestSupport::makeFolder(out + "/cc_.."); // planted: "cc_" + "../../evil" would lead out of the folder
+    const QStringList before = TestSupport::treeOf(m_dir->path());
+
+    manager.writeSettingFile(out, modelName);
+
+    QCOMPARE(TestSupport::treeOf(m_dir->path()), before);
+    QCOMPARE(log.entries, (QList<TestSupport::LogEntry>{{"error", "モデル名がファイル名に使えないため書き出しませんでした。"}}));
+}
+
 void ConfigFileTest::readBack_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -252,6 +348,23 @@ void ConfigFileTest::readResetsDefaultsWithoutFile()
     // The current camera keeps its values, so it now differs from the defaults.
     manager.writeSettingFile(m_dir->path(), QStringLiteral("avatar"));
     QCOMPARE(readFile(m_dir->filePath(QStringLiteral("cc_avatar.cfg"))), QByteArray("\nset_cam_pos avatar 1 2 3\n"));
+}
+
+void ConfigFileTest::readRefusesUnusableModelName()
+{
+    QFETCH(QString, modelName);
+    const QString folder = m_dir->filePath(QStringLiteral("model"));
+    TestSupport::makeFolder(folder + "/cc_.."); // planted: "cc_" + "../../evil" would lead to folder/evil.cfg
+    writeFile(folder + "/evil.cfg", ("set_cam_pos " + modelName + " 1 2 3\n").toUtf8());
+    MotionManager manager;
+    LogRecorder log(&manager);
+    manager.setDefaultPosition(5, 5);
+
+    manager.readSettingFile(folder, modelName);
+
+    QCOMPARE(manager.getDefaultPositionX(), 0.0f);
+    QCOMPARE(log.entries, (QList<TestSupport::LogEntry>{
+                              {"error", "モデル名がファイル名に使えないため設定ファイルを読み込みませんでした。"}}));
 }
 
 QTEST_GUILESS_MAIN(ConfigFileTest)

@@ -31,6 +31,8 @@ private slots:
     void saveIcon();
     void saveIconIntoItsOwnPlace();
     void saveIconKeepsOldIconWhenCopyFails();
+    void unusableModelNameWritesNothing_data() { TestSupport::addUnusableModelNameRows(); }
+    void unusableModelNameWritesNothing();
 
 private:
     QString path(const QString& relative) const { return m_dir->filePath(relative); }
@@ -65,6 +67,10 @@ void InfoManagerTest::writtenFile_data()
         << "アバター's %1" << "it's %2"
         << QString("set_friendly_name avatar 'アバター's %1'\nset_avatar_skin_description avatar default 'it's %2'\n").toUtf8()
         << "it's %2";
+    QTest::newRow("carriage returns break lines too")
+        << "two\rlines" << "one\r\ntwo\rthree"
+        << QByteArray("set_friendly_name avatar 'two<br>lines'\nset_avatar_skin_description avatar default 'one<br>two<br>three'\n")
+        << "one<br>two<br>three";
     QTest::newRow("name with a line break stays on one line")
         << "two\nlines" << ""
         << QByteArray("set_friendly_name avatar 'two<br>lines'\nset_avatar_skin_description avatar default ''\n") << "";
@@ -254,6 +260,28 @@ void InfoManagerTest::saveIconKeepsOldIconWhenCopyFails()
     QCOMPARE(log.entries.size(), 1);
     QCOMPARE(log.entries[0].first, QStringLiteral("error"));
     QVERIFY(log.entries[0].second.contains(target));
+}
+
+void InfoManagerTest::unusableModelNameWritesNothing()
+{
+    QFETCH(QString, modelName);
+    writeFile(path(QStringLiteral("pictures/face.png")), "picture bytes");
+    const QString out = path(QStringLiteral("Mod/VP/PC_CustomData/Objects/avatar"));
+    // Planted: "ico_" or "cc_names_" + "../../evil" would lead out of the folder.
+    TestSupport::makeFolder(out + "/ico_..");
+    TestSupport::makeFolder(out + "/cc_names_..");
+    const QStringList before = TestSupport::treeOf(m_dir->path());
+    InfoManager info;
+    LogRecorder log(&info);
+    info.setName(QStringLiteral("Avatar"));
+    info.setIcon(path(QStringLiteral("pictures/face.png")));
+
+    info.saveIcon(out, modelName);
+    info.writeSettingFile(out, modelName);
+
+    QCOMPARE(TestSupport::treeOf(m_dir->path()), before);
+    const LogEntry refused{"error", "モデル名がファイル名に使えないため書き出しませんでした。"};
+    QCOMPARE(log.entries, (QList<LogEntry>{refused, refused}));
 }
 
 QTEST_GUILESS_MAIN(InfoManagerTest)

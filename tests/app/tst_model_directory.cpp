@@ -10,6 +10,8 @@
 #include <iostream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 using TestSupport::LogEntry;
 using TestSupport::LogRecorder;
 using TestSupport::readFile;
@@ -27,6 +29,8 @@ private slots:
     void setModel_data();
     void setModel();
     void refusedModelChangesNothing();
+    void refusedModelName_data();
+    void refusedModelName();
     void lastPath();
 
     void saveDirSelection();
@@ -36,6 +40,8 @@ private slots:
     void saveDirTwiceReplacesAndKeepsExtras();
     void saveDirIntoTheModelFolderItself();
     void saveDirKeepsGoingWhenACopyFails();
+    void saveDirSkipsLinksPipesAndDevices();
+    void saveDirDoesNotWriteThroughLinksInTheTarget();
     void saveDirWithoutSourceOrTarget();
     void saveDirReportsPathsOnStandardOutput();
 
@@ -110,6 +116,34 @@ void ModelDirectoryTest::refusedModelChangesNothing()
                                            {"error", "モデル名に日本語が含まれているため読み込めません。"}}));
     QCOMPARE(model->modelName(), QStringLiteral("avatar"));
     QCOMPARE(model->modelPath(), path("avatar"));
+    QCOMPARE(QSettings().value("ModelPath").toString(), path("avatar/avatar.model3.json"));
+}
+
+void ModelDirectoryTest::refusedModelName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("error");
+    const QString badCharacter = QStringLiteral("モデル名に使えない文字(制御文字・アポストロフィ・\\)が含まれているため読み込めません。");
+    QTest::newRow("empty name") << ".model3.json" << "モデル名が空のため読み込めません。";
+    QTest::newRow("line feed") << "avatar\nset_cam_pos other 9 9 9.model3.json" << badCharacter;
+    QTest::newRow("carriage return") << "avatar\r.model3.json" << badCharacter;
+    QTest::newRow("apostrophe") << "it's.model3.json" << badCharacter;
+    QTest::newRow("backslash") << "a\\b.model3.json" << badCharacter;
+}
+
+void ModelDirectoryTest::refusedModelName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, error);
+    ModelDirectory* model = openModel(path("avatar/avatar.model3.json"));
+    QVERIFY(model);
+    LogRecorder log(model);
+    writeFile(path("downloaded/") + fileName);
+
+    QVERIFY(!model->setModel(path("downloaded/") + fileName));
+
+    QCOMPARE(log.entries, (QList<LogEntry>{{"error", error}}));
+    QCOMPARE(model->modelName(), QStringLiteral("avatar"));
     QCOMPARE(QSettings().value("ModelPath").toString(), path("avatar/avatar.model3.json"));
 }
 
@@ -258,8 +292,68 @@ void ModelDirectoryTest::saveDirKeepsGoingWhenACopyFails()
     const QStringList errors = log.texts("error");
     QCOMPARE(errors.size(), 2);
     QVERIFY(errors[0].contains(path("out/avatar.big.moc3")));
+    QVERIFY(errors[0].contains("File too large")); // the system's reason, not "Unknown error"
     QVERIFY(errors[1].contains(path("out/motions/missing.motion3.json")));
     QCOMPARE(log.texts("info"), QStringList{path("out") + "に保存しました。"});
+}
+
+void ModelDirectoryTest::saveDirSkipsLinksPipesAndDevices()
+{
+    const QString folder = path("src/avatar");
+    for (const char* file : {"avatar.moc3", "avatar.2048/texture_00.png", "motions/tap.motion3.json"})
+        writeFile(folder + "/" + file, file);
+    writeFile(path("private/id_rsa"), "private key");
+    writeFile(path("private/x.motion3.json"), "private motion");
+    const auto link = [](const QString& target, const QString& linkPath) { QVERIFY(QFile::link(target, linkPath)); };
+    link(path("private/id_rsa"), folder + "/avatar.secret");
+    link(path("private"), folder + "/avatar_private");
+    link(path("private/id_rsa"), folder + "/avatar.2048/texture_01.png");
+    link(path("private"), folder + "/linked");
+    link("/dev/zero", folder + "/avatar.zero");
+    for (const char* pipe : {"avatar.pipe", "avatar.2048/texture_02.png", "motions/idle.motion3.json"})
+        QCOMPARE(mkfifo(QFile::encodeName(folder + "/" + pipe).constData(), 0600), 0);
+    ModelDirectory* model = openModel(folder + "/avatar.model3.json");
+    QVERIFY(model);
+    model->setMotion(QStringLiteral("motions/idle.motion3.json"));
+    model->setMotion(QStringLiteral("linked/x.motion3.json"));
+    LogRecorder log(model);
+
+    model->saveDir(path("out")); // a pipe opened for reading would block here
+
+    QCOMPARE(treeOf(path("out")), (QStringList{"avatar.2048/", "avatar.2048/texture_00.png", "avatar.moc3",
+                                               "avatar.model3.json", "motions/", "motions/tap.motion3.json"}));
+    const QString linkSkipped = QStringLiteral("シンボリックリンクはコピーしません。");
+    const QString specialSkipped = QStringLiteral("通常のファイルでもフォルダでもないためコピーしません。");
+    QCOMPARE(log.texts("warn"), (QStringList{linkSkipped + folder + "/avatar.2048/texture_01.png",
+                                             specialSkipped + folder + "/avatar.2048/texture_02.png",
+                                             specialSkipped + folder + "/avatar.pipe", linkSkipped + folder + "/avatar.secret",
+                                             linkSkipped + folder + "/avatar.zero", linkSkipped + folder + "/avatar_private",
+                                             specialSkipped + folder + "/motions/idle.motion3.json"}));
+    QCOMPARE(log.texts("error"),
+             QStringList{"モデルフォルダの外を指すファイルはコピーしません。" + QStringLiteral("linked/x.motion3.json")});
+}
+
+void ModelDirectoryTest::saveDirDoesNotWriteThroughLinksInTheTarget()
+{
+    const QString folder = path("src/avatar");
+    for (const char* file : {"avatar.2048/texture_00.png", "motions/idle.motion3.json"})
+        writeFile(folder + "/" + file, file);
+    ModelDirectory* model = openModel(folder + "/avatar.model3.json");
+    QVERIFY(model);
+    model->setMotion(QStringLiteral("motions/idle.motion3.json"));
+    TestSupport::makeFolder(path("elsewhere"));
+    TestSupport::makeFolder(path("out"));
+    for (const char* name : {"avatar.2048", "motions"})
+        QVERIFY(QFile::link(path("elsewhere"), path("out/") + name));
+    LogRecorder log(model);
+
+    model->saveDir(path("out"));
+
+    QCOMPARE(treeOf(path("elsewhere")), QStringList{});
+    QCOMPARE(log.texts("error"),
+             (QStringList{"フォルダの作成に失敗しました。" + path("out/avatar.2048"),
+                          "フォルダの作成に失敗しました。" + path("out/motions"),
+                          "コピー先のフォルダがリンクで外を指しているためコピーしません。" + path("out/motions/idle.motion3.json")}));
 }
 
 void ModelDirectoryTest::saveDirWithoutSourceOrTarget()

@@ -260,6 +260,14 @@ void MotionManagerTest::saveMotion()
     QTest::ignoreMessage(QtDebugMsg, "コピー先のディレクトリ生成に失敗しました");
     manager.saveMotion(m_dir->filePath("no/such/folder"));
     QVERIFY(!QFileInfo::exists(m_dir->filePath("no")));
+
+    // A motions folder that is a link is not written through.
+    TestSupport::makeFolder(m_dir->filePath("elsewhere"));
+    TestSupport::makeFolder(m_dir->filePath("linked"));
+    QVERIFY(QFile::link(m_dir->filePath("elsewhere"), m_dir->filePath("linked/motions")));
+    QTest::ignoreMessage(QtDebugMsg, "コピー先のディレクトリ生成に失敗しました");
+    manager.saveMotion(m_dir->filePath("linked"));
+    QCOMPARE(TestSupport::treeOf(m_dir->filePath("elsewhere")), QStringList{});
 }
 
 void MotionManagerTest::saveMotionKeepsCopiesWhenOneFails()

@@ -24,6 +24,9 @@ private slots:
     void cleanup();
     void registration_data();
     void registration();
+    void refusedExportFolder_data();
+    void refusedExportFolder();
+    void leftoversOfKilledWritesAreRemoved();
 
 private:
     QString path(const QString& relative) const { return m_dir->filePath(relative); }
@@ -97,7 +100,7 @@ void RegistrationTest::registration()
     const QString exportFolder = facerig.facerigCustomDataPath() + "/" + modelDirectory.modelName();
     Vantor::ModelRegistration registration;
     registration.registerModel(&modelDirectory, &motions, &info, exportFolder, modelDirectory.modelName(),
-                               applySettings);
+                               facerig.facerigCustomDataPath(), applySettings);
 
     QCOMPARE(treeOf(path("FaceRig/Mod/VP/PC_CustomData/Objects")),
              (QStringList{"avatar/", "avatar/avatar.2048/", "avatar/avatar.2048/texture_00.png",
@@ -131,6 +134,76 @@ void RegistrationTest::registration()
     QCOMPARE(modelLog.texts("info"), QStringList{exportFolder + "に保存しました。"});
     QCOMPARE(modelLog.texts("error"), QStringList{});
     QCOMPARE(readFile(model + "/cc_avatar.cfg"), QByteArray("old cfg\n")); // the model folder is only read
+}
+
+void RegistrationTest::refusedExportFolder_data()
+{
+    QTest::addColumn<QString>("exportFolder"); // relative to FaceRig's model folder
+    QTest::addColumn<QString>("modelName");
+    QTest::addColumn<QString>("error");        // followed by the export folder, but for the name
+    const QString itself = QStringLiteral("FaceRigのモデルフォルダそのものには登録できません。");
+    const QString notDirectlyInside = QStringLiteral("登録先がFaceRigのモデルフォルダの直下にないため登録できません。");
+    QTest::newRow("FaceRig's model folder itself") << "" << "avatar" << itself;
+    QTest::newRow("FaceRig's model folder, empty name appended") << "/" << "avatar" << itself;
+    QTest::newRow("dot dot") << "/../avatar" << "avatar" << notDirectlyInside;
+    QTest::newRow("a folder deeper inside") << "/othermodel/avatar" << "avatar" << notDirectlyInside;
+    QTest::newRow("a link leading out") << "/linked" << "avatar" << notDirectlyInside;
+    QTest::newRow("empty model name") << "/" << "" << "モデル名がファイル名に使えないため書き出しませんでした。";
+    QTest::newRow("separator in the model name") << "/avatar" << "../avatar" << "モデル名がファイル名に使えないため書き出しませんでした。";
+}
+
+void RegistrationTest::refusedExportFolder()
+{
+    QFETCH(QString, exportFolder);
+    QFETCH(QString, modelName);
+    QFETCH(QString, error);
+    writeFile(path("work/avatar/avatar.model3.json"), "{}");
+    writeFile(path("work/avatar/avatar.moc3"), "moc");
+    const QString models = path("FaceRig/Mod/VP/PC_CustomData/Objects");
+    writeFile(models + "/othermodel/othermodel.moc3", "another model");
+    TestSupport::makeFolder(path("elsewhere"));
+    QVERIFY(QFile::link(path("elsewhere"), models + "/linked"));
+    const QStringList before = treeOf(m_dir->path());
+    ModelDirectory modelDirectory;
+    QVERIFY(modelDirectory.setModel(path("work/avatar/avatar.model3.json")));
+    MotionManager motions;
+    motions.setPosition(1, 1);
+    InfoManager info;
+    info.setName(QStringLiteral("Avatar"));
+    QList<TestSupport::LogEntry> log;
+
+    const bool registered = Vantor::registerModel(
+        modelDirectory, motions, info, Vantor::RegistrationTarget{models + exportFolder, modelName, models},
+        Vantor::RegistrationScope::Everything,
+        [&log](const QString& category, const QString& text) { log.append({category, text}); });
+
+    QVERIFY(!registered);
+    QCOMPARE(treeOf(m_dir->path()), before);
+    const QString expected = modelName == QLatin1String("avatar") ? error + models + exportFolder : error;
+    QCOMPARE(log, (QList<TestSupport::LogEntry>{{"error", expected}}));
+    QVERIFY(m_opened->urls.isEmpty());
+}
+
+void RegistrationTest::leftoversOfKilledWritesAreRemoved()
+{
+    writeFile(path("work/avatar/avatar.model3.json"), "{}");
+    const QString exportFolder = path("exports/avatar"); // any folder outside FaceRig's may be chosen
+    for (const char* file : {"cc_avatar.cfg.vantor-partial-Ab3dE9", "motions/sub/idle.motion3.json.vantor-partial-x1y2z3",
+                             "notes.txt", "notes.txt.Ab3dE9"})
+        writeFile(exportFolder + "/" + file);
+    TestSupport::makeFolder(path("FaceRig/Mod/VP/PC_CustomData/Objects"));
+    ModelDirectory modelDirectory;
+    QVERIFY(modelDirectory.setModel(path("work/avatar/avatar.model3.json")));
+    MotionManager motions;
+    InfoManager info;
+
+    QVERIFY(Vantor::registerModel(modelDirectory, motions, info,
+                                  Vantor::RegistrationTarget{exportFolder, QStringLiteral("avatar"),
+                                                             path("FaceRig/Mod/VP/PC_CustomData/Objects")},
+                                  Vantor::RegistrationScope::Everything, [](const QString&, const QString&) {}));
+
+    QCOMPARE(treeOf(exportFolder),
+             (QStringList{"avatar.model3.json", "motions/", "motions/sub/", "notes.txt", "notes.txt.Ab3dE9"}));
 }
 
 QTEST_MAIN(RegistrationTest)

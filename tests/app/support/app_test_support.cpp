@@ -90,6 +90,19 @@ FileSizeLimit::~FileSizeLimit()
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+void addUnusableModelNameRows()
+{
+    QTest::addColumn<QString>("modelName");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("slash") << QStringLiteral("../../evil");
+    QTest::newRow("backslash") << QStringLiteral("a\\b");
+    QTest::newRow("dot dot") << QStringLiteral("..");
+    QTest::newRow("NUL") << QString::fromUtf16(u"avatar\0evil", 11);
+    QTest::newRow("line feed") << QStringLiteral("avatar\nset_cam_pos other 9 9 9");
+    QTest::newRow("carriage return") << QStringLiteral("avatar\revil");
+    QTest::newRow("apostrophe") << QStringLiteral("it's");
+}
+
 LogRecorder::LogRecorder(QObject* emitter)
 {
     connect(emitter, SIGNAL(printLog(QString, QString)), this, SLOT(record(QString, QString)));

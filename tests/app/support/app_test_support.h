@@ -49,6 +49,10 @@ private:
     long long m_previousHard;
 };
 
+// Adds the column "modelName" with the names no function may join into a path or
+// put into a command line: empty, separators, "..", NUL and other control characters, an apostrophe.
+void addUnusableModelNameRows();
+
 using LogEntry = QPair<QString, QString>; // category, text
 
 // Collects the printLog(category, text) signals of one object.

@@ -90,6 +90,7 @@ private slots:
     void resizingReappliesTheCamera();
     void registeringIntoFacerig_data();
     void registeringIntoFacerig();
+    void registeringThroughALinkLeadingOutIsRefused();
     void existingCommandFileQuestion_data();
     void existingCommandFileQuestion();
     void exportFolderNameQuestion_data();
@@ -340,6 +341,12 @@ void MainWindowTest::refusedOrBrokenModelChangesNothing_data()
     QTest::addColumn<QString>("expectedLog");
     QTest::newRow("Japanese base name") << "テスト" << false
                                         << "error モデル名に日本語が含まれているため読み込めません。";
+    QTest::newRow("empty name (.model3.json)") << "" << false << "error モデル名が空のため読み込めません。";
+    QTest::newRow("line feed in the name")
+        << "evil\nset_cam_pos testmodel 9 9 9" << false
+        << "error モデル名に使えない文字(制御文字・アポストロフィ・\\)が含まれているため読み込めません。";
+    QTest::newRow("apostrophe in the name")
+        << "it's" << false << "error モデル名に使えない文字(制御文字・アポストロフィ・\\)が含まれているため読み込めません。";
     QTest::newRow("corrupt moc3") << "broken" << true << "error ";
 }
 
@@ -350,7 +357,7 @@ void MainWindowTest::refusedOrBrokenModelChangesNothing()
     QFETCH(QString, expectedLog);
     WindowFixture fixture;
     fixture.call("setModel", {fixture.modelSettings()});
-    const QString other = fixture.copyModel("models/" + name, name);
+    const QString other = fixture.copyModel("models/other", name);
     if (breakMoc)
         writeFile(QFileInfo(other).path() + "/testmodel.moc3", "not a model");
     QObject* scene = fixture.object("pelora");
@@ -578,6 +585,23 @@ void MainWindowTest::registeringIntoFacerig()
                                                                 "set_special_action_anim testmodel 'tap_body' 4\n"
                                                                 "\nset_cam_pos testmodel 0 0 2\n"));
     QCOMPARE(readFile(fixture.modelSettings()), readFile(avatar + "/testmodel.model3.json"));
+}
+
+void MainWindowTest::registeringThroughALinkLeadingOutIsRefused()
+{
+    WindowFixture fixture;
+    fixture.call("chooseFacerigFolder", {fixture.makeFacerig()});
+    QMetaObject::invokeMethod(fixture.object("facerigPopup"), "close");
+    fixture.openModel();
+    TestSupport::makeFolder(fixture.path("elsewhere"));
+    QVERIFY(QFile::link(fixture.path("elsewhere"), fixture.facerigModelFolder() + "/testmodel"));
+    loggedLines().clear();
+
+    fixture.call("registerIntoFacerig");
+
+    QCOMPARE(treeOf(fixture.path("elsewhere")), QStringList{});
+    QCOMPARE(loggedLines(), QStringList{"error 登録先がFaceRigのモデルフォルダの直下にないため登録できません。"
+                                        + fixture.facerigModelFolder() + "/testmodel"});
 }
 
 void MainWindowTest::existingCommandFileQuestion_data()
