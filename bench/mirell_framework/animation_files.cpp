@@ -1,5 +1,6 @@
 #include "animation_files.h"
 
+#include <cmath>
 #include <sstream>
 
 namespace AnimationBench {
@@ -43,7 +44,58 @@ void writeSegments(std::ostringstream& out, float duration, int seed, int& segme
     out << "]";
 }
 
+// A number as an exporter writes it: three decimals at most, no trailing zeros.
+double rounded(double value)
+{
+    return std::round(value * 1000.0) / 1000.0;
+}
+
+// The Segments of one baked curve: a wave of `keyCount` keys 1/30 s apart.
+void writeBakedSegments(std::ostringstream& out, int curve, int keyCount, int& segments, int& points)
+{
+    const double frame = 1.0 / 30.0;
+    const double amplitude = 10.0 + double(curve % 20);
+    const auto valueAt = [&](double time) { return rounded(amplitude * std::sin(time * (1.0 + curve % 5) + curve)); };
+    out << "[0, " << valueAt(0.0);
+    ++points;
+    for (int key = 1; key < keyCount; ++key) {
+        const double start = frame * double(key - 1);
+        const double end = frame * double(key);
+        if (key % 10 == 0) {
+            out << ", 1, " << rounded(start + frame / 3) << ", " << valueAt(start) << ", "
+                << rounded(start + 2 * frame / 3) << ", " << valueAt(end) << ", " << rounded(end) << ", "
+                << valueAt(end);
+            points += 3;
+        } else {
+            out << (key % 25 == 0 ? ", 2, " : ", 0, ") << rounded(end) << ", " << valueAt(end);
+            ++points;
+        }
+        ++segments;
+    }
+    out << "]";
+}
+
 } // namespace
+
+std::string bakedMotionFile(int curveCount, int keyCount)
+{
+    std::ostringstream curves;
+    int segments = 0;
+    int points = 0;
+    for (int c = 0; c < curveCount; ++c) {
+        curves << (c ? ",\n" : "") << "\t\t{\n\t\t\t\"Target\": \"Parameter\",\n\t\t\t\"Id\": \"ParamBaked" << c
+               << "\",\n\t\t\t\"Segments\": ";
+        writeBakedSegments(curves, c, keyCount, segments, points);
+        curves << "\n\t\t}";
+    }
+    std::ostringstream file;
+    file << "{\n\t\"Version\": 3,\n\t\"Meta\": {\n\t\t\"Duration\": " << rounded(double(keyCount - 1) / 30.0)
+         << ",\n\t\t\"Fps\": 30.0,\n\t\t\"Loop\": true,\n\t\t\"CurveCount\": "
+         << curveCount << ",\n\t\t\"TotalSegmentCount\": " << segments << ",\n\t\t\"TotalPointCount\": " << points
+         << ",\n\t\t\"UserDataCount\": 0\n\t},\n\t\"Curves\": [\n"
+         << curves.str() << "\n\t]\n}\n";
+    return file.str();
+}
 
 std::string motionFile(const ModelIds& ids, int curveCount, float duration, int seed)
 {
