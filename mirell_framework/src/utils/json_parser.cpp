@@ -1,6 +1,6 @@
 #include "mirell_framework/utils/json_parser.h"
 
-#include "mirell_framework/framework/mirell_new.h"
+#include "mirell_framework/framework/mirell_framework.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -28,6 +28,15 @@ float readFloat(const char* text, char** end)
 }
 
 } // namespace
+
+template <typename T, typename... Arguments>
+T* JsonParser::Create(Arguments&&... arguments)
+{
+    T* value = m_arena.Create<T>(std::forward<Arguments>(arguments)...);
+    if (!value)
+        Fail("out of memory");
+    return value;
+}
 
 Value* JsonParser::Parse()
 {
@@ -61,7 +70,7 @@ Value* JsonParser::ParseValue()
         case '"': {
             ++m_position;
             mrlString text;
-            return ParseString(text) ? mrlNew<String>(text) : nullptr;
+            return ParseString(text) ? Create<String>(text) : nullptr;
         }
         case '-':
         case '.':
@@ -104,7 +113,7 @@ Value* JsonParser::ParseValue()
                 return nullptr;
             }
             m_position += 4;
-            return mrlNew<NullValue>();
+            return Create<NullValue>();
         case ',':
             Fail("illegal ',' position");
             return nullptr;
@@ -137,7 +146,7 @@ Value* JsonParser::ParseNumber()
     m_position += std::size_t(end - text);
     if (text != local)
         MirellFramework::Deallocate(text);
-    return mrlNew<Float>(value);
+    return Create<Float>(value);
 }
 
 bool JsonParser::ParseString(mrlString& text)
@@ -186,7 +195,8 @@ Value* JsonParser::ParseArray()
         Fail("nesting too deep");
         return nullptr;
     }
-    Array* array = mrlNew<Array>();
+    const int first = m_pendingItems.GetSize();
+    Array* array = nullptr;
     for (;;) {
         Value* item = ParseValue();
         if (m_error) {
@@ -194,7 +204,7 @@ Value* JsonParser::ParseArray()
             break;
         }
         if (item)
-            array->Add(item);
+            m_pendingItems.PushBack(item);
         const char c = SkipUntil(",]");
         if (c == '\0') {
             Fail("illegal end of parseObject");
@@ -203,11 +213,16 @@ Value* JsonParser::ParseArray()
         ++m_position;
         if (c == ']') {
             --m_depth;
-            return array;
+            array = Create<Array>(m_pendingItems.GetPtr() + first, m_pendingItems.GetSize() - first);
+            break;
         }
     }
-    DeleteValue(array);
-    return nullptr;
+    if (!array) {
+        for (int i = first; i < m_pendingItems.GetSize(); ++i)
+            DeleteValue(m_pendingItems[i]);
+    }
+    m_pendingItems.Resize(first);
+    return array;
 }
 
 Value* JsonParser::ParseMap()
@@ -216,8 +231,8 @@ Value* JsonParser::ParseMap()
         Fail("nesting too deep");
         return nullptr;
     }
-    Map* map = mrlNew<Map>();
-    for (;;) {
+    Map* map = Create<Map>();
+    while (map) {
         char c = SkipUntil("\":}");
         if (c == '\0') {
             Fail("key not found");

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "mirell_framework/utils/mirell_json_value.h"
+#include "mirell_framework/utils/value_arena.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace Pelora::Mirell::Framework::Utils {
 
@@ -13,9 +15,11 @@ class JsonParser
 public:
     JsonParser(const char* buffer, std::size_t size) : m_buffer(buffer), m_size(size) {}
 
-    // The root value (owned by the caller), or null on an error or when the buffer
-    // holds no value.
+    // The root value, or null on an error or when the buffer holds no value. The
+    // caller owns it (and ends it with DeleteValue); its memory is this parser's
+    // arena until TakeArena hands that on.
     Value* Parse();
+    ValueArena TakeArena() { return std::move(m_arena); }
 
     const char* GetError() const { return m_error; }
     int GetLineCount() const { return m_lineCount; }
@@ -26,6 +30,9 @@ private:
     Value* ParseArray();
     bool ParseString(mrlString& text);
     Value* ParseNumber();
+    // A new value in the arena; null, with the error set, when there is no memory.
+    template <typename T, typename... Arguments>
+    T* Create(Arguments&&... arguments);
     // Moves past characters until one of `stops` (returned) or the end (0).
     char SkipUntil(const char* stops);
     void Fail(const char* message);
@@ -37,6 +44,10 @@ private:
     const char* m_error = nullptr;
     int m_lineCount = 0;
     int m_depth = 0;
+    ValueArena m_arena;
+    // The elements of the arrays being read, innermost last: an array is made only
+    // once all its elements are known, with room for exactly them.
+    mrlVector<Value*> m_pendingItems;
 };
 
 } // namespace Pelora::Mirell::Framework::Utils
