@@ -27,6 +27,16 @@ float readFloat(const char* text, char** end)
     return strtof_l(text, end, cLocale);
 }
 
+Value* valueOf(Value* item)
+{
+    return item;
+}
+
+Value* valueOf(const mrlPair<mrlString, Value*>& entry)
+{
+    return entry.Second;
+}
+
 } // namespace
 
 template <typename T, typename... Arguments>
@@ -36,6 +46,22 @@ T* JsonParser::Create(Arguments&&... arguments)
     if (!value)
         Fail("out of memory");
     return value;
+}
+
+template <typename Container, typename Pending>
+Container* JsonParser::Complete(mrlVector<Pending>& pending, int first, bool closed)
+{
+    Container* container = nullptr;
+    if (closed) {
+        --m_depth;
+        container = Create<Container>(pending.GetPtr() + first, pending.GetSize() - first);
+    }
+    if (!container) {
+        for (int i = first; i < pending.GetSize(); ++i)
+            DeleteValue(valueOf(pending[i]));
+    }
+    pending.Resize(first);
+    return container;
 }
 
 Value* JsonParser::Parse()
@@ -196,7 +222,7 @@ Value* JsonParser::ParseArray()
         return nullptr;
     }
     const int first = m_pendingItems.GetSize();
-    Array* array = nullptr;
+    bool closed = false;
     for (;;) {
         Value* item = ParseValue();
         if (m_error) {
@@ -212,17 +238,11 @@ Value* JsonParser::ParseArray()
         }
         ++m_position;
         if (c == ']') {
-            --m_depth;
-            array = Create<Array>(m_pendingItems.GetPtr() + first, m_pendingItems.GetSize() - first);
+            closed = true;
             break;
         }
     }
-    if (!array) {
-        for (int i = first; i < m_pendingItems.GetSize(); ++i)
-            DeleteValue(m_pendingItems[i]);
-    }
-    m_pendingItems.Resize(first);
-    return array;
+    return Complete<Array>(m_pendingItems, first, closed);
 }
 
 Value* JsonParser::ParseMap()
@@ -231,8 +251,9 @@ Value* JsonParser::ParseMap()
         Fail("nesting too deep");
         return nullptr;
     }
-    Map* map = Create<Map>();
-    while (map) {
+    const int first = m_pendingEntries.GetSize();
+    bool closed = false;
+    for (;;) {
         char c = SkipUntil("\":}");
         if (c == '\0') {
             Fail("key not found");
@@ -244,8 +265,8 @@ Value* JsonParser::ParseMap()
         }
         ++m_position;
         if (c == '}') {
-            --m_depth;
-            return map;
+            closed = true;
+            break;
         }
         mrlString key;
         if (!ParseString(key))
@@ -265,7 +286,7 @@ Value* JsonParser::ParseMap()
             DeleteValue(value);
             break;
         }
-        map->Put(key, value);
+        m_pendingEntries.PushBack(mrlPair<mrlString, Value*>(key, value));
         c = SkipUntil(",}");
         if (c == '\0') {
             Fail("illegal end of parseObject");
@@ -273,12 +294,11 @@ Value* JsonParser::ParseMap()
         }
         ++m_position;
         if (c == '}') {
-            --m_depth;
-            return map;
+            closed = true;
+            break;
         }
     }
-    DeleteValue(map);
-    return nullptr;
+    return Complete<Map>(m_pendingEntries, first, closed);
 }
 
 } // namespace Pelora::Mirell::Framework::Utils

@@ -164,6 +164,13 @@ Value& Array::operator[](int index)
     return item && !item->IsNull() ? *item : *NullValue;
 }
 
+Map::Map(const mrlPair<mrlString, Value*>* entries, int count)
+{
+    m_entries.Reserve(count);
+    for (int i = 0; i < count; ++i)
+        Put(entries[i].First, entries[i].Second);
+}
+
 Map::~Map()
 {
     for (auto& entry : m_entries)

@@ -33,6 +33,11 @@ private:
     // A new value in the arena; null, with the error set, when there is no memory.
     template <typename T, typename... Arguments>
     T* Create(Arguments&&... arguments);
+    // The container of the pending elements from `first` on when it was `closed`;
+    // otherwise, or without memory for it, null after ending those elements. Either
+    // way they leave the pending stack.
+    template <typename Container, typename Pending>
+    Container* Complete(mrlVector<Pending>& pending, int first, bool closed);
     // Moves past characters until one of `stops` (returned) or the end (0).
     char SkipUntil(const char* stops);
     void Fail(const char* message);
@@ -45,9 +50,11 @@ private:
     int m_lineCount = 0;
     int m_depth = 0;
     ValueArena m_arena;
-    // The elements of the arrays being read, innermost last: an array is made only
-    // once all its elements are known, with room for exactly them.
+    // The elements of the arrays and the entries of the maps being read, innermost
+    // last: a container is made only once all its elements are known, with room
+    // for exactly them.
     mrlVector<Value*> m_pendingItems;
+    mrlVector<mrlPair<mrlString, Value*>> m_pendingEntries;
 };
 
 } // namespace Pelora::Mirell::Framework::Utils

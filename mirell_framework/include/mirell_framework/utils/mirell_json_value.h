@@ -163,7 +163,9 @@ private:
 class Map : public Value
 {
 public:
-    Map() = default;
+    // Owns the values of the `count` entries at `entries`; a repeated key replaces
+    // (and ends) the earlier value.
+    Map(const mrlPair<mrlString, Value*>* entries, int count);
     ~Map() override;
     const mrlString& GetString(const mrlString& defaultValue = "", const mrlString& indent = "") override;
     Value& operator[](const char* key) override;
@@ -175,10 +177,9 @@ public:
     mrlMap<mrlString, Value*>* GetMap(mrlMap<mrlString, Value*>* = nullptr) override { return &m_entries; }
     bool IsMap() override { return true; }
 
-    // Takes ownership of `value`; a repeated key replaces (and ends) the earlier value.
+private:
     void Put(const mrlString& key, Value* value);
 
-private:
     mrlMap<mrlString, Value*> m_entries;
     mrlVector<mrlString>* m_keys = nullptr;
 };
