@@ -75,6 +75,31 @@ const char* readSegments(Value& segments, MotionData& data, MirellMotionCurve& c
     return curve.SegmentCount > 0 ? nullptr : "it has a single point and no segment";
 }
 
+// Meta's count `key`, believed only as far as `largest`.
+int believedCount(Value& meta, const char* key, long largest)
+{
+    float announced = 0.0f;
+    if (!readNumber(meta[key], announced) || !(announced > 0.0f))
+        return 0;
+    if (largest > std::numeric_limits<int>::max())
+        largest = std::numeric_limits<int>::max();
+    return announced < float(largest) ? int(announced) : int(largest);
+}
+
+// Room for the points and segments that Meta announces, so that those arrays need
+// not grow (and for a moment hold three times their size) while the tree is still
+// held. No file holds more points than half its Segments numbers, or more segments
+// than a third of them, so a larger count costs no more than that.
+void reserveCurveData(Value& meta, Value& curves, MotionData& data)
+{
+    long numbers = 0;
+    const int count = curves.IsArray() ? curves.GetSize() : 0;
+    for (int i = 0; i < count; ++i)
+        numbers += curves[i]["Segments"].GetSize();
+    data.Points.Reserve(believedCount(meta, "TotalPointCount", numbers / 2));
+    data.Segments.Reserve(believedCount(meta, "TotalSegmentCount", numbers / 3));
+}
+
 // A curve's own fade time, -1 (the motion's fade) when it has none.
 float readCurveFade(Value& value, int curveIndex, const char* key)
 {
@@ -228,6 +253,7 @@ bool MirellMotionJson::Read(const char* buffer, std::size_t size, MotionData& da
     if (!json)
         return false;
     Value& root = json->GetRoot();
+    reserveCurveData(root["Meta"], root["Curves"], data);
     readCurves(root["Curves"], data);
     readEvents(root["UserData"], data);
     readMeta(root["Meta"], data, fades);

@@ -196,7 +196,7 @@ TEST(MotionReading, DropsCurvesOutOfKindOrder)
     EXPECT_EQ(result.data.Segments.GetSize(), 2);
 }
 
-// Meta's counts never size anything: a file whose counts are too small (or absurdly
+// Meta's counts never limit the data: a file whose counts are too small (or absurdly
 // large) is read in full; counts below the data are reported once.
 TEST(MotionReading, MetaCountsDoNotLimitTheData)
 {
