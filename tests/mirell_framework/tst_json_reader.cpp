@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -246,8 +248,8 @@ TEST(JsonReader, ValuesOfALargeDocumentStayIntact)
 TEST(JsonReader, ReleasesEverythingWhereverAParseStops)
 {
     const std::string longText(80, 'y');
-    const std::string text = "{\"A\": [1, \"" + longText + "\", {\"B\": [null, true, {\"" + longText + "\": 2}]}], \"C\": \""
-                             + longText + "\"}";
+    const std::string text = "{\"A\": [1, \"" + longText + "\", {\"B\": [null, true, {\"" + longText
+                             + "\": 2}]}], \"C\": \"" + longText + "\", \"D\": [1, 2, 3]}";
     const long before = FrameworkTest::liveAllocations();
     for (std::size_t length = 0; length <= text.size(); ++length) {
         SCOPED_TRACE(text.substr(0, length));
@@ -261,6 +263,81 @@ TEST(JsonReader, ReleasesEverythingWhereverAParseStops)
         json->GetRoot()["A"][0].GetRawString();
         EXPECT_STREQ(json->GetRoot()["A"][0].GetRawString(), "1.000000"); // asked again
         json->GetRoot()["A"][2].GetRawString();
+        EXPECT_EQ(json->GetRoot()["D"][1].ToInt(), 2); // Float values made for numbers
     }
     EXPECT_EQ(FrameworkTest::liveAllocations(), before);
+}
+
+namespace {
+
+// A compact text of a tree, such as [1,x,{k:null}].
+std::string describe(Value& value)
+{
+    if (value.IsArray()) {
+        std::string text = "[";
+        for (int i = 0; i < value.GetSize(); ++i)
+            text += (i ? "," : "") + describe(value[i]);
+        return text + "]";
+    }
+    if (value.IsMap()) {
+        std::string text = "{";
+        for (const mrlString& key : value.GetKeys())
+            text += std::string(text.size() > 1 ? "," : "") + key.GetRawString() + ":" + describe(value[key.GetRawString()]);
+        return text + "}";
+    }
+    if (value.IsFloat()) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%g", double(value.ToFloat()));
+        return number;
+    }
+    if (value.IsNull())
+        return "null";
+    return value.GetRawString();
+}
+
+} // namespace
+
+// An array of nothing but numbers keeps them as floats; it answers like any other
+// array, and one with anything else besides keeps every element as a value.
+TEST(JsonReader, ArraysOfNumbersAnswerLikeAnyArray)
+{
+    struct Case
+    {
+        const char* text;
+        const char* tree;
+        bool onlyNumbers;
+    };
+    const std::vector<Case> cases = {
+        {"[1, 2.5, -3]", "[1,2.5,-3]", true},
+        {"[]", "[]", false},
+        {R"([1, "x", 2])", "[1,x,2]", false},
+        {R"(["x", 1, 2])", "[x,1,2]", false},
+        {"[1, [2, 3], 4, [], [5]]", "[1,[2,3],4,[],[5]]", false},
+        {"[[1, 2], [3]]", "[[1,2],[3]]", false},
+        {"[1, null, 2, true]", "[1,null,2,true]", false},
+        {R"([1, {"k": [2, 3], "m": 4}, 5])", "[1,{k:[2,3],m:4},5]", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Json json = parse(c.text);
+        ASSERT_TRUE(json);
+        Value& root = json->GetRoot();
+        EXPECT_EQ(describe(root), c.tree);
+        auto& array = dynamic_cast<Array&>(root);
+        EXPECT_EQ(array.GetNumbers() != nullptr, c.onlyNumbers);
+        EXPECT_EQ(root.GetVector()->GetSize(), root.GetSize());
+        EXPECT_TRUE(root[root.GetSize()].IsError());
+    }
+
+    Json numbers = parse("[0.5, 1e39, 7]");
+    ASSERT_TRUE(numbers);
+    const float* floats = dynamic_cast<Array&>(numbers->GetRoot()).GetNumbers();
+    ASSERT_NE(floats, nullptr);
+    EXPECT_EQ(floats[0], 0.5f);
+    EXPECT_TRUE(std::isinf(floats[1]));
+    EXPECT_EQ(floats[2], 7.0f);
+    Value& seven = numbers->GetRoot()[2];
+    EXPECT_EQ(&numbers->GetRoot()[2], &seven); // the same value every time it is asked
+    EXPECT_TRUE(seven.Equals(7));
+    EXPECT_STREQ(numbers->GetRoot().GetRawString(), "[\n\t0.500000\n\tinf\n\t7.000000\n]\n");
 }

@@ -4,6 +4,7 @@
 #include "mirell_framework/id/mirell_id_manager.h"
 #include "mirell_framework/motion/mirell_motion_curve_evaluation.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -32,28 +33,56 @@ void dropCurve(int index, const char* id, const char* reason)
 
 constexpr const char* notFiniteNumbers = "its Segments hold something other than finite numbers";
 
-bool readPoint(Value& segments, int position, MirellMotionPoint& point)
+// The numbers of a curve's Segments, read straight from the floats of an array of
+// nothing but numbers, so that the reader never asks for a value per number.
+class SegmentNumbers
 {
-    return readNumber(segments[position], point.Time) && readNumber(segments[position + 1], point.Value);
-}
+public:
+    explicit SegmentNumbers(Value& segments)
+        : m_segments(segments), m_array(dynamic_cast<Utils::Array*>(&segments)),
+          m_numbers(m_array ? m_array->GetNumbers() : nullptr)
+    {
+    }
+
+    int Size() const { return m_array ? m_array->GetSize() : 0; }
+
+    // True, with `number` set, when the element at `position` is a finite number.
+    bool Read(int position, float& number) const
+    {
+        if (!m_numbers)
+            return readNumber(m_segments[position], number);
+        number = m_numbers[position];
+        return std::isfinite(number);
+    }
+
+    bool ReadPoint(int position, MirellMotionPoint& point) const
+    {
+        return Read(position, point.Time) && Read(position + 1, point.Value);
+    }
+
+private:
+    Value& m_segments;
+    Utils::Array* m_array;
+    const float* m_numbers;
+};
 
 // Appends the first point and every segment of a curve's Segments array: a point
 // (time, value), then per segment its type code and its points. Returns why the
 // curve cannot be used, or null; on failure the caller takes back what was added.
-const char* readSegments(Value& segments, MotionData& data, MirellMotionCurve& curve)
+const char* readSegments(const SegmentNumbers& segments, MotionData& data, MirellMotionCurve& curve)
 {
-    const int length = segments.IsArray() ? segments.GetSize() : 0;
+    const int length = segments.Size();
     if (length < 2)
         return "it has no points";
     MirellMotionPoint first;
-    if (!readPoint(segments, 0, first))
+    if (!segments.ReadPoint(0, first))
         return notFiniteNumbers;
     data.Points.PushBack(first);
     curve.BaseSegmentIndex = data.Segments.GetSize();
     for (int position = 2; position < length;) {
         float code = 0.0f;
         // Codes are truncated, so anything from just above -1 to just below 4 names a type.
-        if (!readNumber(segments[position], code) || !(code > -1.0f && code < 4.0f))
+        if (!segments.Read(position, code) || !(code > -1.0f && code < 4.0f))
             return "a segment type code is not 0, 1, 2 or 3";
         MirellMotionSegment segment;
         segment.SegmentType = int(code);
@@ -65,7 +94,7 @@ const char* readSegments(Value& segments, MotionData& data, MirellMotionCurve& c
             return "its last segment runs past the end of Segments";
         for (int k = 0; k < pointCount; ++k, position += 2) {
             MirellMotionPoint point;
-            if (!readPoint(segments, position, point))
+            if (!segments.ReadPoint(position, point))
                 return notFiniteNumbers;
             data.Points.PushBack(point);
         }
@@ -150,7 +179,7 @@ void readCurves(Value& curves, MotionData& data)
         MirellMotionCurve curve;
         const int segmentsBefore = data.Segments.GetSize();
         const int pointsBefore = data.Points.GetSize();
-        if (const char* problem = readSegments(item["Segments"], data, curve)) {
+        if (const char* problem = readSegments(SegmentNumbers(item["Segments"]), data, curve)) {
             data.Segments.Resize(segmentsBefore);
             data.Points.Resize(pointsBefore);
             dropCurve(i, id, problem);

@@ -27,6 +27,7 @@ float readFloat(const char* text, char** end)
     return strtof_l(text, end, cLocale);
 }
 
+// The value that an element on a pending stack holds.
 Value* valueOf(Value* item)
 {
     return item;
@@ -35,6 +36,18 @@ Value* valueOf(Value* item)
 Value* valueOf(const mrlPair<mrlString, Value*>& entry)
 {
     return entry.Second;
+}
+
+// Takes the pending elements from `first` on off their stack, ending them unless a
+// container now owns them.
+template <typename Pending>
+void unstack(mrlVector<Pending>& pending, int first, bool owned)
+{
+    if (!owned) {
+        for (int i = first; i < pending.GetSize(); ++i)
+            DeleteValue(valueOf(pending[i]));
+    }
+    pending.Resize(first);
 }
 
 } // namespace
@@ -48,25 +61,23 @@ T* JsonParser::Create(Arguments&&... arguments)
     return value;
 }
 
-template <typename Container, typename Pending>
-Container* JsonParser::Complete(mrlVector<Pending>& pending, int first, bool closed)
+Value* JsonParser::ValueOf(const Element& element)
 {
-    Container* container = nullptr;
-    if (closed) {
-        --m_depth;
-        container = Create<Container>(pending.GetPtr() + first, pending.GetSize() - first);
+    return element.isNumber ? Create<Float>(element.number) : element.value;
+}
+
+void JsonParser::NumbersToValues(int first)
+{
+    for (int i = first; i < m_pendingNumbers.GetSize(); ++i) {
+        if (Value* number = Create<Float>(m_pendingNumbers[i]))
+            m_pendingItems.PushBack(number);
     }
-    if (!container) {
-        for (int i = first; i < pending.GetSize(); ++i)
-            DeleteValue(valueOf(pending[i]));
-    }
-    pending.Resize(first);
-    return container;
+    m_pendingNumbers.Resize(first);
 }
 
 Value* JsonParser::Parse()
 {
-    return ParseValue();
+    return ValueOf(ParseValue());
 }
 
 void JsonParser::Fail(const char* message)
@@ -87,7 +98,7 @@ char JsonParser::SkipUntil(const char* stops)
     return '\0';
 }
 
-Value* JsonParser::ParseValue()
+JsonParser::Element JsonParser::ParseValue()
 {
     for (; !AtEnd(); ++m_position) {
         const char c = m_buffer[m_position];
@@ -154,7 +165,7 @@ Value* JsonParser::ParseValue()
     return nullptr;
 }
 
-Value* JsonParser::ParseNumber()
+JsonParser::Element JsonParser::ParseNumber()
 {
     // strtof reads only a prefix of such a run; copying the whole run keeps it
     // inside the buffer without changing where it stops.
@@ -163,8 +174,10 @@ Value* JsonParser::ParseNumber()
         ++length;
     char local[64];
     char* text = length < sizeof local ? local : static_cast<char*>(MirellFramework::Allocate(length + 1));
-    if (!text)
+    if (!text) {
+        Fail("out of memory");
         return nullptr;
+    }
     std::memcpy(text, m_buffer + m_position, length);
     text[length] = '\0';
     char* end = nullptr;
@@ -172,7 +185,10 @@ Value* JsonParser::ParseNumber()
     m_position += std::size_t(end - text);
     if (text != local)
         MirellFramework::Deallocate(text);
-    return Create<Float>(value);
+    Element number;
+    number.isNumber = true;
+    number.number = value;
+    return number;
 }
 
 bool JsonParser::ParseString(mrlString& text)
@@ -221,16 +237,27 @@ Value* JsonParser::ParseArray()
         Fail("nesting too deep");
         return nullptr;
     }
-    const int first = m_pendingItems.GetSize();
+    const int firstItem = m_pendingItems.GetSize();
+    const int firstNumber = m_pendingNumbers.GetSize();
+    bool onlyNumbers = true;
     bool closed = false;
     for (;;) {
-        Value* item = ParseValue();
+        const Element element = ParseValue();
         if (m_error) {
-            DeleteValue(item);
+            DeleteValue(element.value);
             break;
         }
-        if (item)
-            m_pendingItems.PushBack(item);
+        if (element.isNumber && onlyNumbers) {
+            m_pendingNumbers.PushBack(element.number);
+        } else if (element.isNumber || element.value) {
+            if (onlyNumbers)
+                NumbersToValues(firstNumber);
+            onlyNumbers = false;
+            if (Value* item = ValueOf(element))
+                m_pendingItems.PushBack(item);
+            if (m_error)
+                break;
+        }
         const char c = SkipUntil(",]");
         if (c == '\0') {
             Fail("illegal end of parseObject");
@@ -242,7 +269,16 @@ Value* JsonParser::ParseArray()
             break;
         }
     }
-    return Complete<Array>(m_pendingItems, first, closed);
+    Array* array = nullptr;
+    if (closed) {
+        --m_depth;
+        array = onlyNumbers ? Create<Array>(m_pendingNumbers.GetPtr() + firstNumber,
+                                            m_pendingNumbers.GetSize() - firstNumber)
+                            : Create<Array>(m_pendingItems.GetPtr() + firstItem, m_pendingItems.GetSize() - firstItem);
+    }
+    m_pendingNumbers.Resize(firstNumber);
+    unstack(m_pendingItems, firstItem, array != nullptr);
+    return array;
 }
 
 Value* JsonParser::ParseMap()
@@ -281,7 +317,7 @@ Value* JsonParser::ParseMap()
             break;
         }
         ++m_position;
-        Value* value = ParseValue();
+        Value* value = ValueOf(ParseValue());
         if (m_error) {
             DeleteValue(value);
             break;
@@ -298,7 +334,13 @@ Value* JsonParser::ParseMap()
             break;
         }
     }
-    return Complete<Map>(m_pendingEntries, first, closed);
+    Map* map = nullptr;
+    if (closed) {
+        --m_depth;
+        map = Create<Map>(m_pendingEntries.GetPtr() + first, m_pendingEntries.GetSize() - first);
+    }
+    unstack(m_pendingEntries, first, map != nullptr);
+    return map;
 }
 
 } // namespace Pelora::Mirell::Framework::Utils

@@ -139,17 +139,44 @@ Array::Array(Value* const* items, int count)
         m_items.PushBack(items[i]);
 }
 
+Array::Array(const float* numbers, int count) : m_holdsNumbers(true)
+{
+    m_numbers.Reserve(count);
+    for (int i = 0; i < count; ++i)
+        m_numbers.PushBack(numbers[i]);
+}
+
 Array::~Array()
 {
     for (Value* item : m_items)
         DeleteValue(item);
+    MirellFramework::Deallocate(m_numberValues); // the block the ended Float values stood in
+}
+
+mrlVector<Value*>& Array::Items()
+{
+    const int count = m_numbers.GetSize();
+    if (!m_holdsNumbers || m_numberValues || count == 0)
+        return m_items;
+    m_numberValues = static_cast<Float*>(MirellFramework::Allocate(sizeof(Float) * std::size_t(count)));
+    if (!m_numberValues)
+        return m_items; // without memory for them the elements cannot be asked for
+    m_items.Reserve(count);
+    for (int i = 0; i < count; ++i)
+        m_items.PushBack(new (&m_numberValues[i]) Float(m_numbers[i]));
+    return m_items;
+}
+
+mrlVector<Value*>* Array::GetVector(mrlVector<Value*>*)
+{
+    return &Items();
 }
 
 const mrlString& Array::GetString(const mrlString& defaultValue, const mrlString& indent)
 {
     const mrlString inner = indent + "\t";
     mrlString text = indent + "[\n";
-    for (Value* item : m_items) {
+    for (Value* item : Items()) {
         const mrlString& itemText = item ? item->GetString(defaultValue, inner) : Value::NullValue->GetString();
         text = text + inner + itemText + "\n";
     }
@@ -158,9 +185,10 @@ const mrlString& Array::GetString(const mrlString& defaultValue, const mrlString
 
 Value& Array::operator[](int index)
 {
-    if (index < 0 || index >= m_items.GetSize())
+    mrlVector<Value*>& items = Items();
+    if (index < 0 || index >= items.GetSize())
         return *ErrorValue->SetErrorNotForClientCall("Error:index out of bounds");
-    Value* item = m_items[index];
+    Value* item = items[index];
     return item && !item->IsNull() ? *item : *NullValue;
 }
 

@@ -25,19 +25,29 @@ public:
     int GetLineCount() const { return m_lineCount; }
 
 private:
-    Value* ParseValue();
+    // What ParseValue read: a value, a number not yet made into one (so that an
+    // array of nothing but numbers can keep them as floats), or nothing.
+    struct Element
+    {
+        Element(Value* read = nullptr) : value(read) {}
+        Value* value;
+        bool isNumber = false;
+        float number = 0.0f;
+    };
+
+    Element ParseValue();
     Value* ParseMap();
     Value* ParseArray();
     bool ParseString(mrlString& text);
-    Value* ParseNumber();
+    Element ParseNumber();
     // A new value in the arena; null, with the error set, when there is no memory.
     template <typename T, typename... Arguments>
     T* Create(Arguments&&... arguments);
-    // The container of the pending elements from `first` on when it was `closed`;
-    // otherwise, or without memory for it, null after ending those elements. Either
-    // way they leave the pending stack.
-    template <typename Container, typename Pending>
-    Container* Complete(mrlVector<Pending>& pending, int first, bool closed);
+    // The element as a value: a number gets a Float.
+    Value* ValueOf(const Element& element);
+    // The numbers waiting for an array since `first` become values waiting with
+    // its other elements: the array holds more than numbers.
+    void NumbersToValues(int first);
     // Moves past characters until one of `stops` (returned) or the end (0).
     char SkipUntil(const char* stops);
     void Fail(const char* message);
@@ -52,8 +62,10 @@ private:
     ValueArena m_arena;
     // The elements of the arrays and the entries of the maps being read, innermost
     // last: a container is made only once all its elements are known, with room
-    // for exactly them.
+    // for exactly them. An array's numbers wait as floats while it has no other
+    // elements.
     mrlVector<Value*> m_pendingItems;
+    mrlVector<float> m_pendingNumbers;
     mrlVector<mrlPair<mrlString, Value*>> m_pendingEntries;
 };
 

@@ -7,6 +7,8 @@
 // Ownership: the values of a parsed tree live in its document's ValueArena. A
 // container owns its elements: ending it (DeleteValue) ends them, and the arena
 // gives back the memory of all of them at once. The shared values are never ended.
+// An array of nothing but numbers keeps them as floats; it makes Float values for
+// them, in one block of its own, only when an element is asked for as a value.
 
 #include "mirell_framework/type/mrl_map.h"
 #include "mirell_framework/type/mrl_string.h"
@@ -147,17 +149,31 @@ class Array : public Value
 public:
     // Owns the `count` values at `items`.
     Array(Value* const* items, int count);
+    // The `count` numbers at `numbers`.
+    Array(const float* numbers, int count);
     ~Array() override;
     const mrlString& GetString(const mrlString& defaultValue = "", const mrlString& indent = "") override;
     Value& operator[](int index) override;
     Value& operator[](const char* key) override { return Value::operator[](key); }
     Value& operator[](const mrlString& key) override { return Value::operator[](key); }
-    int GetSize() override { return m_items.GetSize(); }
-    mrlVector<Value*>* GetVector(mrlVector<Value*>* = nullptr) override { return &m_items; }
+    int GetSize() override { return m_holdsNumbers ? m_numbers.GetSize() : m_items.GetSize(); }
+    mrlVector<Value*>* GetVector(mrlVector<Value*>* = nullptr) override;
     bool IsArray() override { return true; }
 
+    // The elements as floats when they are all numbers, else null (also for an
+    // empty array): a long array of numbers is read this way without a value per
+    // element.
+    const float* GetNumbers() const { return m_holdsNumbers ? m_numbers.GetPtr() : nullptr; }
+
 private:
+    // The elements as values; an array of numbers makes them on the first call.
+    mrlVector<Value*>& Items();
+
     mrlVector<Value*> m_items;
+    bool m_holdsNumbers = false;
+    mrlVector<float> m_numbers;
+    // The Float values made for m_numbers, all in one block.
+    Float* m_numberValues = nullptr;
 };
 
 class Map : public Value
