@@ -1,5 +1,7 @@
 #include "animation_files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -50,12 +52,17 @@ double rounded(double value)
     return std::round(value * 1000.0) / 1000.0;
 }
 
-// The Segments of one baked curve: a wave of `keyCount` keys 1/30 s apart.
-void writeBakedSegments(std::ostringstream& out, int curve, int keyCount, int& segments, int& points)
+// The Segments of one baked curve: a wave of `keyCount` keys 1/30 s apart, its
+// values rounded to three decimals or to `wholeValues`.
+void writeBakedSegments(std::ostringstream& out, int curve, int keyCount, bool wholeValues, int& segments,
+                        int& points)
 {
     const double frame = 1.0 / 30.0;
     const double amplitude = 10.0 + double(curve % 20);
-    const auto valueAt = [&](double time) { return rounded(amplitude * std::sin(time * (1.0 + curve % 5) + curve)); };
+    const auto valueAt = [&](double time) {
+        const double value = amplitude * std::sin(time * (1.0 + curve % 5) + curve);
+        return wholeValues ? std::round(value) : rounded(value);
+    };
     out << "[0, " << valueAt(0.0);
     ++points;
     for (int key = 1; key < keyCount; ++key) {
@@ -77,7 +84,7 @@ void writeBakedSegments(std::ostringstream& out, int curve, int keyCount, int& s
 
 } // namespace
 
-std::string bakedMotionFile(int curveCount, int keyCount)
+std::string bakedMotionFile(int curveCount, int keyCount, bool minified)
 {
     std::ostringstream curves;
     int segments = 0;
@@ -85,7 +92,7 @@ std::string bakedMotionFile(int curveCount, int keyCount)
     for (int c = 0; c < curveCount; ++c) {
         curves << (c ? ",\n" : "") << "\t\t{\n\t\t\t\"Target\": \"Parameter\",\n\t\t\t\"Id\": \"ParamBaked" << c
                << "\",\n\t\t\t\"Segments\": ";
-        writeBakedSegments(curves, c, keyCount, segments, points);
+        writeBakedSegments(curves, c, keyCount, minified, segments, points);
         curves << "\n\t\t}";
     }
     std::ostringstream file;
@@ -94,7 +101,10 @@ std::string bakedMotionFile(int curveCount, int keyCount)
          << curveCount << ",\n\t\t\"TotalSegmentCount\": " << segments << ",\n\t\t\"TotalPointCount\": " << points
          << ",\n\t\t\"UserDataCount\": 0\n\t},\n\t\"Curves\": [\n"
          << curves.str() << "\n\t]\n}\n";
-    return file.str();
+    std::string text = file.str();
+    if (minified) // no text of the file holds white space
+        text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return std::isspace(c); }), text.end());
+    return text;
 }
 
 std::string motionFile(const ModelIds& ids, int curveCount, float duration, int seed)

@@ -1,8 +1,8 @@
 // What a large motion file costs to load: the heap memory at its peak and what
 // stays, per byte of the file (the file's own bytes not counted), for the JSON tree
 // alone and for the motion the framework builds from it while holding the tree.
-// Two shapes of file: a long baked take of few curves with many keys, and many
-// short curves.
+// Three shapes of file: a long baked take of few curves with many keys, many short
+// curves, and the long take minified with whole values (about four bytes a number).
 
 #include "animation_files.h"
 #include "counting_allocator.h"
@@ -15,7 +15,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <utility>
+#include <tuple>
 
 namespace AnimationBench {
 namespace {
@@ -32,14 +32,15 @@ CountingAllocator& startFramework()
     return allocator;
 }
 
-// The file for a benchmark's (curve count, key count), made once.
+// The file for a benchmark's (curve count, key count, minified), made once.
 const std::string& fileFor(const benchmark::State& state)
 {
-    static std::map<std::pair<long, long>, std::string> files;
-    const std::pair<long, long> shape(state.range(0), state.range(1));
+    static std::map<std::tuple<long, long, long>, std::string> files;
+    const std::tuple<long, long, long> shape(state.range(0), state.range(1), state.range(2));
     auto found = files.find(shape);
     if (found == files.end())
-        found = files.emplace(shape, bakedMotionFile(int(shape.first), int(shape.second))).first;
+        found = files.emplace(shape, bakedMotionFile(int(state.range(0)), int(state.range(1)), state.range(2) != 0))
+                    .first;
     return found->second;
 }
 
@@ -83,9 +84,15 @@ void loadMotion(benchmark::State& state)
         [](MirellMotion* motion) { AMirellMotion::Delete(motion); });
 }
 
-// (curves, keys per curve): a 5 MB take of 100 long curves; 5 MB of 8000 short ones.
-BENCHMARK(parseMotionJson)->Args({100, 3000})->Args({8000, 30})->Unit(benchmark::kMillisecond);
-BENCHMARK(loadMotion)->Args({100, 3000})->Args({8000, 30})->Unit(benchmark::kMillisecond);
+// (curves, keys per curve, minified): a 6 MB take of 100 long curves; 5 MB of 8000
+// short ones; 5 MB of the minified take.
+void fileShapes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Args({100, 3000, 0})->Args({8000, 30, 0})->Args({100, 4000, 1})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(parseMotionJson)->Apply(fileShapes);
+BENCHMARK(loadMotion)->Apply(fileShapes);
 
 } // namespace
 } // namespace AnimationBench
