@@ -61,7 +61,7 @@ T* JsonParser::Create(Arguments&&... arguments)
     return value;
 }
 
-Value* JsonParser::ValueOf(const Element& element)
+Value* JsonParser::MakeValue(const Element& element)
 {
     return element.isNumber ? Create<Float>(element.number) : element.value;
 }
@@ -77,7 +77,7 @@ void JsonParser::NumbersToValues(int first)
 
 Value* JsonParser::Parse()
 {
-    return ValueOf(ParseValue());
+    return MakeValue(ParseValue());
 }
 
 void JsonParser::Fail(const char* message)
@@ -253,7 +253,7 @@ Value* JsonParser::ParseArray()
             if (onlyNumbers)
                 NumbersToValues(firstNumber);
             onlyNumbers = false;
-            if (Value* item = ValueOf(element))
+            if (Value* item = MakeValue(element))
                 m_pendingItems.PushBack(item);
             if (m_error)
                 break;
@@ -317,7 +317,7 @@ Value* JsonParser::ParseMap()
             break;
         }
         ++m_position;
-        Value* value = ValueOf(ParseValue());
+        Value* value = MakeValue(ParseValue());
         if (m_error) {
             DeleteValue(value);
             break;

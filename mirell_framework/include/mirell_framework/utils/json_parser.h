@@ -29,6 +29,7 @@ private:
     // array of nothing but numbers can keep them as floats), or nothing.
     struct Element
     {
+        // Not explicit: every path of ParseValue that reads no number returns a value.
         Element(Value* read = nullptr) : value(read) {}
         Value* value;
         bool isNumber = false;
@@ -44,7 +45,7 @@ private:
     template <typename T, typename... Arguments>
     T* Create(Arguments&&... arguments);
     // The element as a value: a number gets a Float.
-    Value* ValueOf(const Element& element);
+    Value* MakeValue(const Element& element);
     // The numbers waiting for an array since `first` become values waiting with
     // its other elements: the array holds more than numbers.
     void NumbersToValues(int first);
