@@ -4,6 +4,7 @@
 #include "mirell_framework/id/mirell_id_manager.h"
 #include "mirell_framework/motion/mirell_motion_curve_evaluation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -141,6 +142,17 @@ float readCurveFade(Value& value, int curveIndex, const char* key)
     return -1.0f;
 }
 
+// How many of the first `count` elements of `items` are objects of two entries or
+// more: only those can become curves or events, so a long array of anything else
+// reserves nothing.
+int candidateCount(Value& items, int count)
+{
+    int candidates = 0;
+    for (int i = 0; i < count; ++i)
+        candidates += items[i].IsMap() && items[i].GetSize() >= 2;
+    return candidates;
+}
+
 // Reads the curves in file order. The motion plays its Model curves, then its
 // Parameter curves, then its PartOpacity curves, each run ending at the first
 // curve of another kind; curves out of that order would never play, so they are
@@ -148,7 +160,7 @@ float readCurveFade(Value& value, int curveIndex, const char* key)
 void readCurves(Value& curves, MotionData& data)
 {
     const int count = arraySize(curves, "Motion Curves");
-    data.Curves.Reserve(count);
+    data.Curves.Reserve(std::min(candidateCount(curves, count), int(std::numeric_limits<std::int16_t>::max())));
     MirellIdManager* ids = MirellFramework::GetIdManager();
     int lastTarget = MirellMotionCurveTarget_Model;
     for (int i = 0; i < count; ++i) {
@@ -198,7 +210,7 @@ void readCurves(Value& curves, MotionData& data)
 void readEvents(Value& userData, MotionData& data)
 {
     const int count = arraySize(userData, "Motion UserData");
-    data.Events.Reserve(count);
+    data.Events.Reserve(candidateCount(userData, count));
     for (int i = 0; i < count; ++i) {
         Value& item = userData[i];
         MirellMotionEvent event;

@@ -232,6 +232,31 @@ TEST(MotionReading, MetaCountsDoNotLimitTheData)
     }
 }
 
+// The room a motion reserves follows what its file can fill: elements that cannot
+// be curves or events reserve none, and Meta's counts are believed only up to what
+// the Segments hold.
+TEST(MotionReading, ReservesOnlyWhatTheFileCanFill)
+{
+    std::string loose = "[";
+    for (int i = 0; i < 1000; ++i)
+        loose += i ? ", {}" : "{}";
+    loose += "]";
+    const std::string boasting = R"("Duration": 2, "TotalSegmentCount": 1e9, "TotalPointCount": 1e9)";
+    ReadResult empty;
+    read(motionFile(loose, boasting, loose), empty);
+    ASSERT_TRUE(empty.read);
+    EXPECT_EQ(empty.data.Curves.GetCapacity(), 0);
+    EXPECT_EQ(empty.data.Events.GetCapacity(), 0);
+    EXPECT_EQ(empty.data.Segments.GetCapacity(), 0);
+    EXPECT_EQ(empty.data.Points.GetCapacity(), 0);
+
+    ReadResult sound;
+    read(motionFile("[" + curve("Parameter", "ParamA", "[0, 0, 0, 1, 10]") + "]", boasting), sound);
+    ASSERT_TRUE(sound.read);
+    EXPECT_EQ(sound.data.Segments.GetCapacity(), 1);
+    EXPECT_EQ(sound.data.Points.GetCapacity(), 2);
+}
+
 TEST(MotionReading, DropsUnusableUserData)
 {
     ReadResult result;
