@@ -106,7 +106,7 @@ const char* readSegments(const SegmentNumbers& segments, MotionData& data, Mirel
 }
 
 // Meta's count `key`, believed only as far as `largest`.
-int believedCount(Value& meta, const char* key, long largest)
+int believedCount(Value& meta, const char* key, std::int64_t largest)
 {
     float announced = 0.0f;
     if (!readNumber(meta[key], announced) || !(announced > 0.0f))
@@ -122,7 +122,7 @@ int believedCount(Value& meta, const char* key, long largest)
 // than a third of them, so a larger count costs no more than that.
 void reserveCurveData(Value& meta, Value& curves, MotionData& data)
 {
-    long numbers = 0;
+    std::int64_t numbers = 0;
     const int count = curves.IsArray() ? curves.GetSize() : 0;
     for (int i = 0; i < count; ++i)
         numbers += curves[i]["Segments"].GetSize();
