@@ -1,5 +1,8 @@
 #include "animation_files.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <sstream>
 
 namespace AnimationBench {
@@ -43,7 +46,66 @@ void writeSegments(std::ostringstream& out, float duration, int seed, int& segme
     out << "]";
 }
 
+// A number as an exporter writes it: three decimals at most, no trailing zeros.
+double rounded(double value)
+{
+    return std::round(value * 1000.0) / 1000.0;
+}
+
+// The Segments of one baked curve: a wave of `keyCount` keys 1/30 s apart, its
+// values rounded to three decimals or to `wholeValues`.
+void writeBakedSegments(std::ostringstream& out, int curve, int keyCount, bool wholeValues, int& segments,
+                        int& points)
+{
+    const double frame = 1.0 / 30.0;
+    const double amplitude = 10.0 + double(curve % 20);
+    const auto valueAt = [&](double time) {
+        const double value = amplitude * std::sin(time * (1.0 + curve % 5) + curve);
+        return wholeValues ? std::round(value) : rounded(value);
+    };
+    out << "[0, " << valueAt(0.0);
+    ++points;
+    for (int key = 1; key < keyCount; ++key) {
+        const double start = frame * double(key - 1);
+        const double end = frame * double(key);
+        if (key % 10 == 0) {
+            out << ", 1, " << rounded(start + frame / 3) << ", " << valueAt(start) << ", "
+                << rounded(start + 2 * frame / 3) << ", " << valueAt(end) << ", " << rounded(end) << ", "
+                << valueAt(end);
+            points += 3;
+        } else {
+            out << (key % 25 == 0 ? ", 2, " : ", 0, ") << rounded(end) << ", " << valueAt(end);
+            ++points;
+        }
+        ++segments;
+    }
+    out << "]";
+}
+
 } // namespace
+
+std::string bakedMotionFile(int curveCount, int keyCount, bool minified)
+{
+    std::ostringstream curves;
+    int segments = 0;
+    int points = 0;
+    for (int c = 0; c < curveCount; ++c) {
+        curves << (c ? ",\n" : "") << "\t\t{\n\t\t\t\"Target\": \"Parameter\",\n\t\t\t\"Id\": \"ParamBaked" << c
+               << "\",\n\t\t\t\"Segments\": ";
+        writeBakedSegments(curves, c, keyCount, minified, segments, points);
+        curves << "\n\t\t}";
+    }
+    std::ostringstream file;
+    file << "{\n\t\"Version\": 3,\n\t\"Meta\": {\n\t\t\"Duration\": " << rounded(double(keyCount - 1) / 30.0)
+         << ",\n\t\t\"Fps\": 30.0,\n\t\t\"Loop\": true,\n\t\t\"CurveCount\": "
+         << curveCount << ",\n\t\t\"TotalSegmentCount\": " << segments << ",\n\t\t\"TotalPointCount\": " << points
+         << ",\n\t\t\"UserDataCount\": 0\n\t},\n\t\"Curves\": [\n"
+         << curves.str() << "\n\t]\n}\n";
+    std::string text = file.str();
+    if (minified) // no text of the file holds white space
+        text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return std::isspace(c); }), text.end());
+    return text;
+}
 
 std::string motionFile(const ModelIds& ids, int curveCount, float duration, int seed)
 {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -185,4 +187,157 @@ TEST(JsonReader, ReleasesEverything)
     parse(R"({"A": [null, {"B": null, "C": [true, "long text beyond sixty-two bytes of inline storage ....."]}]})");
     parse(R"({"A": [1, 2, {"B": ]})"); // fails half-way
     EXPECT_EQ(FrameworkTest::liveAllocations(), before);
+}
+
+// Elements wait on the parser's stack while inner containers are read; each must
+// land in its own container, repeated keys included.
+TEST(JsonReader, NestedContainersKeepTheirOwnElements)
+{
+    Json json = parse(R"([1, [2, [], [3, 4]], {"a": [5, {"b": 6, "b": 7}], "c": 8, "a": [9]}, 10])");
+    ASSERT_TRUE(json);
+    Value& root = json->GetRoot();
+    ASSERT_EQ(root.GetSize(), 4);
+    EXPECT_EQ(root[0].ToInt(), 1);
+    EXPECT_EQ(root[1].GetSize(), 3);
+    EXPECT_EQ(root[1][0].ToInt(), 2);
+    EXPECT_EQ(root[1][1].GetSize(), 0);
+    EXPECT_EQ(root[1][2][1].ToInt(), 4);
+    Value& map = root[2];
+    ASSERT_EQ(map.GetSize(), 2);
+    EXPECT_TRUE(map.GetKeys()[0] == "a");
+    EXPECT_TRUE(map.GetKeys()[1] == "c");
+    EXPECT_EQ(map["a"].GetSize(), 1);
+    EXPECT_EQ(map["a"][0].ToInt(), 9);
+    EXPECT_EQ(map["c"].ToInt(), 8);
+    EXPECT_EQ(root[3].ToInt(), 10);
+
+    std::string deepest = std::string(512, '[') + "42" + std::string(512, ']');
+    Json deep = parse(deepest);
+    ASSERT_TRUE(deep);
+    Value* value = &deep->GetRoot();
+    for (int level = 1; level < 512; ++level)
+        value = &(*value)[0];
+    EXPECT_EQ((*value)[0].ToInt(), 42);
+    EXPECT_EQ(errorOf("[" + deepest + "]"), "nesting too deep");
+}
+
+// A document far larger than one block of its arena: every value stays intact.
+TEST(JsonReader, ValuesOfALargeDocumentStayIntact)
+{
+    const std::string tail(70, 'x'); // beyond the inline text of a string
+    std::string text = "{\"Numbers\": [";
+    for (int i = 0; i < 20000; ++i)
+        text += (i ? ", " : "") + std::to_string(i) + ".5";
+    text += "], \"Texts\": [";
+    for (int i = 0; i < 2000; ++i)
+        text += std::string(i ? ", " : "") + "{\"Text\": \"" + std::to_string(i) + tail + "\"}";
+    text += "]}";
+    Json json = parse(text);
+    ASSERT_TRUE(json);
+    Value& numbers = json->GetRoot()["Numbers"];
+    ASSERT_EQ(numbers.GetSize(), 20000);
+    for (int i = 0; i < 20000; ++i)
+        ASSERT_EQ(numbers[i].ToFloat(), float(i) + 0.5f) << i;
+    Value& texts = json->GetRoot()["Texts"];
+    ASSERT_EQ(texts.GetSize(), 2000);
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_STREQ(texts[i]["Text"].GetRawString(), (std::to_string(i) + tail).c_str()) << i;
+}
+
+// Wherever a parse stops, what it built goes back; so do text forms made later.
+TEST(JsonReader, ReleasesEverythingWhereverAParseStops)
+{
+    const std::string longText(80, 'y');
+    const std::string text = "{\"A\": [1, \"" + longText + "\", {\"B\": [null, true, {\"" + longText
+                             + "\": 2}]}], \"C\": \"" + longText + "\", \"D\": [1, 2, 3]}";
+    const long before = FrameworkTest::liveAllocations();
+    for (std::size_t length = 0; length <= text.size(); ++length) {
+        SCOPED_TRACE(text.substr(0, length));
+        parse(text.substr(0, length));
+        ASSERT_EQ(FrameworkTest::liveAllocations(), before);
+    }
+    {
+        Json json = parse(text);
+        ASSERT_TRUE(json);
+        json->GetRoot().GetRawString();
+        json->GetRoot()["A"][0].GetRawString();
+        EXPECT_STREQ(json->GetRoot()["A"][0].GetRawString(), "1.000000"); // asked again
+        json->GetRoot()["A"][2].GetRawString();
+        EXPECT_EQ(json->GetRoot()["D"][1].ToInt(), 2); // Float values made for numbers
+    }
+    EXPECT_EQ(FrameworkTest::liveAllocations(), before);
+}
+
+namespace {
+
+// A compact text of a tree, such as [1,x,{k:null}].
+std::string describe(Value& value)
+{
+    if (value.IsArray()) {
+        std::string text = "[";
+        for (int i = 0; i < value.GetSize(); ++i)
+            text += (i ? "," : "") + describe(value[i]);
+        return text + "]";
+    }
+    if (value.IsMap()) {
+        std::string text = "{";
+        for (const mrlString& key : value.GetKeys())
+            text += std::string(text.size() > 1 ? "," : "") + key.GetRawString() + ":" + describe(value[key.GetRawString()]);
+        return text + "}";
+    }
+    if (value.IsFloat()) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%g", double(value.ToFloat()));
+        return number;
+    }
+    if (value.IsNull())
+        return "null";
+    return value.GetRawString();
+}
+
+} // namespace
+
+// An array of nothing but numbers keeps them as floats; it answers like any other
+// array, and one with anything else besides keeps every element as a value.
+TEST(JsonReader, ArraysOfNumbersAnswerLikeAnyArray)
+{
+    struct Case
+    {
+        const char* text;
+        const char* tree;
+        bool onlyNumbers;
+    };
+    const std::vector<Case> cases = {
+        {"[1, 2.5, -3]", "[1,2.5,-3]", true},
+        {"[]", "[]", false},
+        {R"([1, "x", 2])", "[1,x,2]", false},
+        {R"(["x", 1, 2])", "[x,1,2]", false},
+        {"[1, [2, 3], 4, [], [5]]", "[1,[2,3],4,[],[5]]", false},
+        {"[[1, 2], [3]]", "[[1,2],[3]]", false},
+        {"[1, null, 2, true]", "[1,null,2,true]", false},
+        {R"([1, {"k": [2, 3], "m": 4}, 5])", "[1,{k:[2,3],m:4},5]", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Json json = parse(c.text);
+        ASSERT_TRUE(json);
+        Value& root = json->GetRoot();
+        EXPECT_EQ(describe(root), c.tree);
+        auto& array = dynamic_cast<Array&>(root);
+        EXPECT_EQ(array.GetNumbers() != nullptr, c.onlyNumbers);
+        EXPECT_EQ(root.GetVector()->GetSize(), root.GetSize());
+        EXPECT_TRUE(root[root.GetSize()].IsError());
+    }
+
+    Json numbers = parse("[0.5, 1e39, 7]");
+    ASSERT_TRUE(numbers);
+    const float* floats = dynamic_cast<Array&>(numbers->GetRoot()).GetNumbers();
+    ASSERT_NE(floats, nullptr);
+    EXPECT_EQ(floats[0], 0.5f);
+    EXPECT_TRUE(std::isinf(floats[1]));
+    EXPECT_EQ(floats[2], 7.0f);
+    Value& seven = numbers->GetRoot()[2];
+    EXPECT_EQ(&numbers->GetRoot()[2], &seven); // the same value every time it is asked
+    EXPECT_TRUE(seven.Equals(7));
+    EXPECT_STREQ(numbers->GetRoot().GetRawString(), "[\n\t0.500000\n\tinf\n\t7.000000\n]\n");
 }

@@ -4,6 +4,8 @@
 #include "mirell_framework/id/mirell_id_manager.h"
 #include "mirell_framework/motion/mirell_motion_curve_evaluation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -32,28 +34,56 @@ void dropCurve(int index, const char* id, const char* reason)
 
 constexpr const char* notFiniteNumbers = "its Segments hold something other than finite numbers";
 
-bool readPoint(Value& segments, int position, MirellMotionPoint& point)
+// The numbers of a curve's Segments, read straight from the floats of an array of
+// nothing but numbers, so that the reader never asks for a value per number.
+class SegmentNumbers
 {
-    return readNumber(segments[position], point.Time) && readNumber(segments[position + 1], point.Value);
-}
+public:
+    explicit SegmentNumbers(Value& segments)
+        : m_segments(segments), m_array(dynamic_cast<Utils::Array*>(&segments)),
+          m_numbers(m_array ? m_array->GetNumbers() : nullptr)
+    {
+    }
+
+    int Size() const { return m_array ? m_array->GetSize() : 0; }
+
+    // True, with `number` set, when the element at `position` is a finite number.
+    bool Read(int position, float& number) const
+    {
+        if (!m_numbers)
+            return readNumber(m_segments[position], number);
+        number = m_numbers[position];
+        return std::isfinite(number);
+    }
+
+    bool ReadPoint(int position, MirellMotionPoint& point) const
+    {
+        return Read(position, point.Time) && Read(position + 1, point.Value);
+    }
+
+private:
+    Value& m_segments;
+    Utils::Array* m_array;
+    const float* m_numbers;
+};
 
 // Appends the first point and every segment of a curve's Segments array: a point
 // (time, value), then per segment its type code and its points. Returns why the
 // curve cannot be used, or null; on failure the caller takes back what was added.
-const char* readSegments(Value& segments, MotionData& data, MirellMotionCurve& curve)
+const char* readSegments(const SegmentNumbers& segments, MotionData& data, MirellMotionCurve& curve)
 {
-    const int length = segments.IsArray() ? segments.GetSize() : 0;
+    const int length = segments.Size();
     if (length < 2)
         return "it has no points";
     MirellMotionPoint first;
-    if (!readPoint(segments, 0, first))
+    if (!segments.ReadPoint(0, first))
         return notFiniteNumbers;
     data.Points.PushBack(first);
     curve.BaseSegmentIndex = data.Segments.GetSize();
     for (int position = 2; position < length;) {
         float code = 0.0f;
         // Codes are truncated, so anything from just above -1 to just below 4 names a type.
-        if (!readNumber(segments[position], code) || !(code > -1.0f && code < 4.0f))
+        if (!segments.Read(position, code) || !(code > -1.0f && code < 4.0f))
             return "a segment type code is not 0, 1, 2 or 3";
         MirellMotionSegment segment;
         segment.SegmentType = int(code);
@@ -65,7 +95,7 @@ const char* readSegments(Value& segments, MotionData& data, MirellMotionCurve& c
             return "its last segment runs past the end of Segments";
         for (int k = 0; k < pointCount; ++k, position += 2) {
             MirellMotionPoint point;
-            if (!readPoint(segments, position, point))
+            if (!segments.ReadPoint(position, point))
                 return notFiniteNumbers;
             data.Points.PushBack(point);
         }
@@ -73,6 +103,31 @@ const char* readSegments(Value& segments, MotionData& data, MirellMotionCurve& c
     }
     curve.SegmentCount = data.Segments.GetSize() - curve.BaseSegmentIndex;
     return curve.SegmentCount > 0 ? nullptr : "it has a single point and no segment";
+}
+
+// Meta's count `key`, believed only as far as `largest`.
+int believedCount(Value& meta, const char* key, std::int64_t largest)
+{
+    float announced = 0.0f;
+    if (!readNumber(meta[key], announced) || !(announced > 0.0f))
+        return 0;
+    if (largest > std::numeric_limits<int>::max())
+        largest = std::numeric_limits<int>::max();
+    return announced < float(largest) ? int(announced) : int(largest);
+}
+
+// Room for the points and segments that Meta announces, so that those arrays need
+// not grow (and for a moment hold three times their size) while the tree is still
+// held. No file holds more points than half its Segments numbers, or more segments
+// than a third of them, so a larger count costs no more than that.
+void reserveCurveData(Value& meta, Value& curves, MotionData& data)
+{
+    std::int64_t numbers = 0;
+    const int count = curves.IsArray() ? curves.GetSize() : 0;
+    for (int i = 0; i < count; ++i)
+        numbers += curves[i]["Segments"].GetSize();
+    data.Points.Reserve(believedCount(meta, "TotalPointCount", numbers / 2));
+    data.Segments.Reserve(believedCount(meta, "TotalSegmentCount", numbers / 3));
 }
 
 // A curve's own fade time, -1 (the motion's fade) when it has none.
@@ -87,6 +142,17 @@ float readCurveFade(Value& value, int curveIndex, const char* key)
     return -1.0f;
 }
 
+// How many of the first `count` elements of `items` are objects of two entries or
+// more: only those can become curves or events, so a long array of anything else
+// reserves nothing.
+int candidateCount(Value& items, int count)
+{
+    int candidates = 0;
+    for (int i = 0; i < count; ++i)
+        candidates += items[i].IsMap() && items[i].GetSize() >= 2;
+    return candidates;
+}
+
 // Reads the curves in file order. The motion plays its Model curves, then its
 // Parameter curves, then its PartOpacity curves, each run ending at the first
 // curve of another kind; curves out of that order would never play, so they are
@@ -94,7 +160,7 @@ float readCurveFade(Value& value, int curveIndex, const char* key)
 void readCurves(Value& curves, MotionData& data)
 {
     const int count = arraySize(curves, "Motion Curves");
-    data.Curves.Reserve(count);
+    data.Curves.Reserve(std::min(candidateCount(curves, count), int(std::numeric_limits<std::int16_t>::max())));
     MirellIdManager* ids = MirellFramework::GetIdManager();
     int lastTarget = MirellMotionCurveTarget_Model;
     for (int i = 0; i < count; ++i) {
@@ -125,7 +191,7 @@ void readCurves(Value& curves, MotionData& data)
         MirellMotionCurve curve;
         const int segmentsBefore = data.Segments.GetSize();
         const int pointsBefore = data.Points.GetSize();
-        if (const char* problem = readSegments(item["Segments"], data, curve)) {
+        if (const char* problem = readSegments(SegmentNumbers(item["Segments"]), data, curve)) {
             data.Segments.Resize(segmentsBefore);
             data.Points.Resize(pointsBefore);
             dropCurve(i, id, problem);
@@ -144,7 +210,7 @@ void readCurves(Value& curves, MotionData& data)
 void readEvents(Value& userData, MotionData& data)
 {
     const int count = arraySize(userData, "Motion UserData");
-    data.Events.Reserve(count);
+    data.Events.Reserve(candidateCount(userData, count));
     for (int i = 0; i < count; ++i) {
         Value& item = userData[i];
         MirellMotionEvent event;
@@ -228,6 +294,7 @@ bool MirellMotionJson::Read(const char* buffer, std::size_t size, MotionData& da
     if (!json)
         return false;
     Value& root = json->GetRoot();
+    reserveCurveData(root["Meta"], root["Curves"], data);
     readCurves(root["Curves"], data);
     readEvents(root["UserData"], data);
     readMeta(root["Meta"], data, fades);

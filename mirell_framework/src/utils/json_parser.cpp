@@ -1,6 +1,6 @@
 #include "mirell_framework/utils/json_parser.h"
 
-#include "mirell_framework/framework/mirell_new.h"
+#include "mirell_framework/framework/mirell_framework.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -27,11 +27,57 @@ float readFloat(const char* text, char** end)
     return strtof_l(text, end, cLocale);
 }
 
+// The value that an element on a pending stack holds.
+Value* valueOf(Value* item)
+{
+    return item;
+}
+
+Value* valueOf(const mrlPair<mrlString, Value*>& entry)
+{
+    return entry.Second;
+}
+
+// Takes the pending elements from `first` on off their stack, ending them unless a
+// container now owns them.
+template <typename Pending>
+void unstack(mrlVector<Pending>& pending, int first, bool owned)
+{
+    if (!owned) {
+        for (int i = first; i < pending.GetSize(); ++i)
+            DeleteValue(valueOf(pending[i]));
+    }
+    pending.Resize(first);
+}
+
 } // namespace
+
+template <typename T, typename... Arguments>
+T* JsonParser::Create(Arguments&&... arguments)
+{
+    T* value = m_arena.Create<T>(std::forward<Arguments>(arguments)...);
+    if (!value)
+        Fail("out of memory");
+    return value;
+}
+
+Value* JsonParser::MakeValue(const Element& element)
+{
+    return element.isNumber ? Create<Float>(element.number) : element.value;
+}
+
+void JsonParser::NumbersToValues(int first)
+{
+    for (int i = first; i < m_pendingNumbers.GetSize(); ++i) {
+        if (Value* number = Create<Float>(m_pendingNumbers[i]))
+            m_pendingItems.PushBack(number);
+    }
+    m_pendingNumbers.Resize(first);
+}
 
 Value* JsonParser::Parse()
 {
-    return ParseValue();
+    return MakeValue(ParseValue());
 }
 
 void JsonParser::Fail(const char* message)
@@ -52,7 +98,7 @@ char JsonParser::SkipUntil(const char* stops)
     return '\0';
 }
 
-Value* JsonParser::ParseValue()
+JsonParser::Element JsonParser::ParseValue()
 {
     for (; !AtEnd(); ++m_position) {
         const char c = m_buffer[m_position];
@@ -61,7 +107,7 @@ Value* JsonParser::ParseValue()
         case '"': {
             ++m_position;
             mrlString text;
-            return ParseString(text) ? mrlNew<String>(text) : nullptr;
+            return ParseString(text) ? Create<String>(text) : nullptr;
         }
         case '-':
         case '.':
@@ -104,7 +150,7 @@ Value* JsonParser::ParseValue()
                 return nullptr;
             }
             m_position += 4;
-            return mrlNew<NullValue>();
+            return Create<NullValue>();
         case ',':
             Fail("illegal ',' position");
             return nullptr;
@@ -119,7 +165,7 @@ Value* JsonParser::ParseValue()
     return nullptr;
 }
 
-Value* JsonParser::ParseNumber()
+JsonParser::Element JsonParser::ParseNumber()
 {
     // strtof reads only a prefix of such a run; copying the whole run keeps it
     // inside the buffer without changing where it stops.
@@ -128,8 +174,10 @@ Value* JsonParser::ParseNumber()
         ++length;
     char local[64];
     char* text = length < sizeof local ? local : static_cast<char*>(MirellFramework::Allocate(length + 1));
-    if (!text)
+    if (!text) {
+        Fail("out of memory");
         return nullptr;
+    }
     std::memcpy(text, m_buffer + m_position, length);
     text[length] = '\0';
     char* end = nullptr;
@@ -137,7 +185,10 @@ Value* JsonParser::ParseNumber()
     m_position += std::size_t(end - text);
     if (text != local)
         MirellFramework::Deallocate(text);
-    return mrlNew<Float>(value);
+    Element number;
+    number.isNumber = true;
+    number.number = value;
+    return number;
 }
 
 bool JsonParser::ParseString(mrlString& text)
@@ -186,15 +237,27 @@ Value* JsonParser::ParseArray()
         Fail("nesting too deep");
         return nullptr;
     }
-    Array* array = mrlNew<Array>();
+    const int firstItem = m_pendingItems.GetSize();
+    const int firstNumber = m_pendingNumbers.GetSize();
+    bool onlyNumbers = true;
+    bool closed = false;
     for (;;) {
-        Value* item = ParseValue();
+        const Element element = ParseValue();
         if (m_error) {
-            DeleteValue(item);
+            DeleteValue(element.value);
             break;
         }
-        if (item)
-            array->Add(item);
+        if (element.isNumber && onlyNumbers) {
+            m_pendingNumbers.PushBack(element.number);
+        } else if (element.isNumber || element.value) {
+            if (onlyNumbers)
+                NumbersToValues(firstNumber);
+            onlyNumbers = false;
+            if (Value* item = MakeValue(element))
+                m_pendingItems.PushBack(item);
+            if (m_error)
+                break;
+        }
         const char c = SkipUntil(",]");
         if (c == '\0') {
             Fail("illegal end of parseObject");
@@ -202,12 +265,20 @@ Value* JsonParser::ParseArray()
         }
         ++m_position;
         if (c == ']') {
-            --m_depth;
-            return array;
+            closed = true;
+            break;
         }
     }
-    DeleteValue(array);
-    return nullptr;
+    Array* array = nullptr;
+    if (closed) {
+        --m_depth;
+        array = onlyNumbers ? Create<Array>(m_pendingNumbers.GetPtr() + firstNumber,
+                                            m_pendingNumbers.GetSize() - firstNumber)
+                            : Create<Array>(m_pendingItems.GetPtr() + firstItem, m_pendingItems.GetSize() - firstItem);
+    }
+    m_pendingNumbers.Resize(firstNumber);
+    unstack(m_pendingItems, firstItem, array != nullptr);
+    return array;
 }
 
 Value* JsonParser::ParseMap()
@@ -216,7 +287,8 @@ Value* JsonParser::ParseMap()
         Fail("nesting too deep");
         return nullptr;
     }
-    Map* map = mrlNew<Map>();
+    const int first = m_pendingEntries.GetSize();
+    bool closed = false;
     for (;;) {
         char c = SkipUntil("\":}");
         if (c == '\0') {
@@ -229,8 +301,8 @@ Value* JsonParser::ParseMap()
         }
         ++m_position;
         if (c == '}') {
-            --m_depth;
-            return map;
+            closed = true;
+            break;
         }
         mrlString key;
         if (!ParseString(key))
@@ -245,12 +317,12 @@ Value* JsonParser::ParseMap()
             break;
         }
         ++m_position;
-        Value* value = ParseValue();
+        Value* value = MakeValue(ParseValue());
         if (m_error) {
             DeleteValue(value);
             break;
         }
-        map->Put(key, value);
+        m_pendingEntries.PushBack(mrlPair<mrlString, Value*>(key, value));
         c = SkipUntil(",}");
         if (c == '\0') {
             Fail("illegal end of parseObject");
@@ -258,12 +330,17 @@ Value* JsonParser::ParseMap()
         }
         ++m_position;
         if (c == '}') {
-            --m_depth;
-            return map;
+            closed = true;
+            break;
         }
     }
-    DeleteValue(map);
-    return nullptr;
+    Map* map = nullptr;
+    if (closed) {
+        --m_depth;
+        map = Create<Map>(m_pendingEntries.GetPtr() + first, m_pendingEntries.GetSize() - first);
+    }
+    unstack(m_pendingEntries, first, map != nullptr);
+    return map;
 }
 
 } // namespace Pelora::Mirell::Framework::Utils

@@ -20,7 +20,11 @@ MirellJson* MirellJson::Create(const char* buffer, std::size_t size)
     }
     if (!root)
         return nullptr; // the buffer holds no value
-    return mrlNew<MirellJson>(root);
+    ValueArena arena = parser.TakeArena();
+    MirellJson* json = mrlNew<MirellJson>(root, std::move(arena));
+    if (!json)
+        DeleteValue(root); // before `arena`, which still holds the tree's memory, goes
+    return json;
 }
 
 void MirellJson::Delete(MirellJson* json)

@@ -15,6 +15,13 @@ const mrlVector<mrlString>& emptyKeys()
     return keys;
 }
 
+// The text form of a value that has none.
+const mrlString& noText()
+{
+    static const mrlString text;
+    return text;
+}
+
 } // namespace
 
 Value* Value::ErrorValue = nullptr;
@@ -35,12 +42,26 @@ void Value::StaticInitialize()
 void DeleteValue(Value* value)
 {
     if (value && !value->IsStatic())
-        mrlDelete(value);
+        value->~Value();
+}
+
+Value::~Value()
+{
+    mrlDelete(m_cachedText);
+}
+
+const mrlString& Value::KeepText(const mrlString& text)
+{
+    if (!m_cachedText)
+        m_cachedText = mrlNew<mrlString>(text);
+    else
+        *m_cachedText = text;
+    return m_cachedText ? *m_cachedText : noText(); // null when the framework gives no memory
 }
 
 const mrlString& Value::GetString(const mrlString&, const mrlString&)
 {
-    return m_stringBuffer;
+    return m_cachedText ? *m_cachedText : noText();
 }
 
 const char* Value::GetRawString(const mrlString& defaultValue, const mrlString& indent)
@@ -77,8 +98,7 @@ const mrlString& Float::GetString(const mrlString&, const mrlString&)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%f", double(m_value));
-    m_stringBuffer = text;
-    return m_stringBuffer;
+    return KeepText(text);
 }
 
 int Float::ToInt(int)
@@ -95,45 +115,88 @@ int Float::ToInt(int)
 
 const mrlString& Boolean::GetString(const mrlString&, const mrlString&)
 {
-    m_stringBuffer = m_flag ? "true" : "false";
-    return m_stringBuffer;
+    static const mrlString trueText("true");
+    static const mrlString falseText("false");
+    return m_flag ? trueText : falseText;
 }
 
-Utils::NullValue::NullValue(bool isStatic) : m_static(isStatic)
+const mrlString& Utils::NullValue::GetString(const mrlString&, const mrlString&)
 {
-    m_stringBuffer = "NullValue";
+    static const mrlString text("NullValue");
+    return text;
 }
 
 Value* Error::SetErrorNotForClientCall(const char* message)
 {
-    m_stringBuffer = message;
+    m_message = message;
     return this;
+}
+
+Array::Array(Value* const* items, int count)
+{
+    m_items.Reserve(count);
+    for (int i = 0; i < count; ++i)
+        m_items.PushBack(items[i]);
+}
+
+Array::Array(const float* numbers, int count) : m_holdsNumbers(true)
+{
+    m_numbers.Reserve(count);
+    for (int i = 0; i < count; ++i)
+        m_numbers.PushBack(numbers[i]);
 }
 
 Array::~Array()
 {
     for (Value* item : m_items)
         DeleteValue(item);
+    MirellFramework::Deallocate(m_numberValues); // the block the ended Float values stood in
+}
+
+mrlVector<Value*>& Array::Items()
+{
+    const int count = m_numbers.GetSize();
+    if (!m_holdsNumbers || m_numberValues || count == 0)
+        return m_items;
+    m_numberValues = static_cast<Float*>(MirellFramework::Allocate(sizeof(Float) * std::size_t(count)));
+    if (!m_numberValues)
+        return m_items; // without memory for them the elements cannot be asked for
+    m_items.Reserve(count);
+    for (int i = 0; i < count; ++i)
+        m_items.PushBack(new (&m_numberValues[i]) Float(m_numbers[i]));
+    return m_items;
+}
+
+mrlVector<Value*>* Array::GetVector(mrlVector<Value*>*)
+{
+    return &Items();
 }
 
 const mrlString& Array::GetString(const mrlString& defaultValue, const mrlString& indent)
 {
     const mrlString inner = indent + "\t";
     mrlString text = indent + "[\n";
-    for (Value* item : m_items) {
+    for (Value* item : Items()) {
         const mrlString& itemText = item ? item->GetString(defaultValue, inner) : Value::NullValue->GetString();
         text = text + inner + itemText + "\n";
     }
-    m_stringBuffer = text + indent + "]\n";
-    return m_stringBuffer;
+    return KeepText(text + indent + "]\n");
 }
 
 Value& Array::operator[](int index)
 {
-    if (index < 0 || index >= m_items.GetSize())
+    mrlVector<Value*>& items = Items();
+    if (index < 0 || index >= items.GetSize())
         return *ErrorValue->SetErrorNotForClientCall("Error:index out of bounds");
-    Value* item = m_items[index];
+    Value* item = items[index];
     return item && !item->IsNull() ? *item : *NullValue;
+}
+
+Map::Map(const mrlPair<mrlString, Value*>* entries, int count)
+{
+    m_entries.Reserve(count);
+    for (int i = 0; i < count; ++i)
+        Put(entries[i].First, entries[i].Second);
 }
 
 Map::~Map()
@@ -153,8 +216,7 @@ const mrlString& Map::GetString(const mrlString& defaultValue, const mrlString& 
             entry.Second ? entry.Second->GetString(defaultValue, inner) : Value::NullValue->GetString();
         text = text + inner + entry.First + " : " + valueText + "\n";
     }
-    m_stringBuffer = text + indent + "}\n";
-    return m_stringBuffer;
+    return KeepText(text + indent + "}\n");
 }
 
 Value& Map::operator[](const char* key)

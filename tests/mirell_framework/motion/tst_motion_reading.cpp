@@ -196,7 +196,7 @@ TEST(MotionReading, DropsCurvesOutOfKindOrder)
     EXPECT_EQ(result.data.Segments.GetSize(), 2);
 }
 
-// Meta's counts never size anything: a file whose counts are too small (or absurdly
+// Meta's counts never limit the data: a file whose counts are too small (or absurdly
 // large) is read in full; counts below the data are reported once.
 TEST(MotionReading, MetaCountsDoNotLimitTheData)
 {
@@ -230,6 +230,31 @@ TEST(MotionReading, MetaCountsDoNotLimitTheData)
         EXPECT_FLOAT_EQ(EvaluateCurve(result.data, result.data.Curves[1], 0.5f), 0.0f);
         EXPECT_FLOAT_EQ(EvaluateCurve(result.data, result.data.Curves[1], 1.5f), 5.0f);
     }
+}
+
+// The room a motion reserves follows what its file can fill: elements that cannot
+// be curves or events reserve none, and Meta's counts are believed only up to what
+// the Segments hold.
+TEST(MotionReading, ReservesOnlyWhatTheFileCanFill)
+{
+    std::string loose = "[";
+    for (int i = 0; i < 1000; ++i)
+        loose += i ? ", {}" : "{}";
+    loose += "]";
+    const std::string boasting = R"("Duration": 2, "TotalSegmentCount": 1e9, "TotalPointCount": 1e9)";
+    ReadResult empty;
+    read(motionFile(loose, boasting, loose), empty);
+    ASSERT_TRUE(empty.read);
+    EXPECT_EQ(empty.data.Curves.GetCapacity(), 0);
+    EXPECT_EQ(empty.data.Events.GetCapacity(), 0);
+    EXPECT_EQ(empty.data.Segments.GetCapacity(), 0);
+    EXPECT_EQ(empty.data.Points.GetCapacity(), 0);
+
+    ReadResult sound;
+    read(motionFile("[" + curve("Parameter", "ParamA", "[0, 0, 0, 1, 10]") + "]", boasting), sound);
+    ASSERT_TRUE(sound.read);
+    EXPECT_EQ(sound.data.Segments.GetCapacity(), 1);
+    EXPECT_EQ(sound.data.Points.GetCapacity(), 2);
 }
 
 TEST(MotionReading, DropsUnusableUserData)

@@ -78,6 +78,13 @@ public:
         ++m_count;
     }
 
+    // Capacity becomes exactly `capacity` when it is smaller.
+    void Reserve(int capacity)
+    {
+        if (capacity > m_capacity)
+            Grow(capacity);
+    }
+
     void Clear()
     {
         for (int i = 0; i < m_count; ++i)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "mirell_framework/utils/mirell_json_value.h"
+#include "mirell_framework/utils/value_arena.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace Pelora::Mirell::Framework::Utils {
 
@@ -13,19 +15,40 @@ class JsonParser
 public:
     JsonParser(const char* buffer, std::size_t size) : m_buffer(buffer), m_size(size) {}
 
-    // The root value (owned by the caller), or null on an error or when the buffer
-    // holds no value.
+    // The root value, or null on an error or when the buffer holds no value. The
+    // caller owns it (and ends it with DeleteValue); its memory is this parser's
+    // arena until TakeArena hands that on.
     Value* Parse();
+    ValueArena TakeArena() { return std::move(m_arena); }
 
     const char* GetError() const { return m_error; }
     int GetLineCount() const { return m_lineCount; }
 
 private:
-    Value* ParseValue();
+    // What ParseValue read: a value, a number not yet made into one (so that an
+    // array of nothing but numbers can keep them as floats), or nothing.
+    struct Element
+    {
+        // Not explicit: every path of ParseValue that reads no number returns a value.
+        Element(Value* read = nullptr) : value(read) {}
+        Value* value;
+        bool isNumber = false;
+        float number = 0.0f;
+    };
+
+    Element ParseValue();
     Value* ParseMap();
     Value* ParseArray();
     bool ParseString(mrlString& text);
-    Value* ParseNumber();
+    Element ParseNumber();
+    // A new value in the arena; null, with the error set, when there is no memory.
+    template <typename T, typename... Arguments>
+    T* Create(Arguments&&... arguments);
+    // The element as a value: a number gets a Float.
+    Value* MakeValue(const Element& element);
+    // The numbers waiting for an array since `first` become values waiting with
+    // its other elements: the array holds more than numbers.
+    void NumbersToValues(int first);
     // Moves past characters until one of `stops` (returned) or the end (0).
     char SkipUntil(const char* stops);
     void Fail(const char* message);
@@ -37,6 +60,14 @@ private:
     const char* m_error = nullptr;
     int m_lineCount = 0;
     int m_depth = 0;
+    ValueArena m_arena;
+    // The elements of the arrays and the entries of the maps being read, innermost
+    // last: a container is made only once all its elements are known, with room
+    // for exactly them. An array's numbers wait as floats while it has no other
+    // elements.
+    mrlVector<Value*> m_pendingItems;
+    mrlVector<float> m_pendingNumbers;
+    mrlVector<mrlPair<mrlString, Value*>> m_pendingEntries;
 };
 
 } // namespace Pelora::Mirell::Framework::Utils

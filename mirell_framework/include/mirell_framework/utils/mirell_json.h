@@ -4,8 +4,10 @@
 // skipped, numbers are floats, and only the errors the parser names stop a parse.
 
 #include "mirell_framework/utils/mirell_json_value.h"
+#include "mirell_framework/utils/value_arena.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace Pelora::Mirell::Framework::Utils {
 
@@ -16,8 +18,8 @@ public:
     static MirellJson* Create(const char* buffer, std::size_t size);
     static void Delete(MirellJson* json);
 
-    // Owns `root`.
-    explicit MirellJson(Value* root) : m_root(root) {}
+    // Owns `root` and the arena its values live in.
+    MirellJson(Value* root, ValueArena&& arena) : m_root(root), m_arena(std::move(arena)) {}
     MirellJson(const MirellJson&) = delete;
     MirellJson& operator=(const MirellJson&) = delete;
     ~MirellJson();
@@ -26,6 +28,7 @@ public:
 
 private:
     Value* m_root;
+    ValueArena m_arena;
 };
 
 } // namespace Pelora::Mirell::Framework::Utils

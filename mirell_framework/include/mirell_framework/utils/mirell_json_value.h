@@ -3,6 +3,12 @@
 // The value tree of the JSON reader. Accessors never fail: a missing key, a wrong
 // type or an index out of range gives a shared null or error value, whose
 // conversions return the caller's default, so lookups can be chained.
+//
+// Ownership: the values of a parsed tree live in its document's ValueArena. A
+// container owns its elements: ending it (DeleteValue) ends them, and the arena
+// gives back the memory of all of them at once. The shared values are never ended.
+// An array of nothing but numbers keeps them as floats; it makes Float values for
+// them, in one block of its own, only when an element is asked for as a value.
 
 #include "mirell_framework/type/mrl_map.h"
 #include "mirell_framework/type/mrl_string.h"
@@ -16,9 +22,9 @@ public:
     Value() = default;
     Value(const Value&) = delete;
     Value& operator=(const Value&) = delete;
-    virtual ~Value() = default;
+    virtual ~Value();
 
-    // The text form (also kept as the cached string).
+    // The text form; a value that makes it keeps it until it is asked again.
     virtual const mrlString& GetString(const mrlString& defaultValue = "", const mrlString& indent = "");
     virtual const char* GetRawString(const mrlString& defaultValue = "", const mrlString& indent = "");
     virtual int ToInt(int defaultValue = 0) { return defaultValue; }
@@ -59,17 +65,25 @@ public:
     static Value* FalseValue;
 
 protected:
-    mrlString m_stringBuffer; // the cached text form
+    // Keeps `text` as this value's text form and returns the kept copy.
+    const mrlString& KeepText(const mrlString& text);
+
+private:
+    // Made on the first KeepText: most values are never asked for their text.
+    mrlString* m_cachedText = nullptr;
 };
 
 class String : public Value
 {
 public:
-    explicit String(const mrlString& text) { m_stringBuffer = text; }
-    const mrlString& GetString(const mrlString& = "", const mrlString& = "") override { return m_stringBuffer; }
+    explicit String(const mrlString& text) : m_text(text) {}
+    const mrlString& GetString(const mrlString& = "", const mrlString& = "") override { return m_text; }
     bool IsString() override { return true; }
-    bool Equals(const char* text) override { return m_stringBuffer == text; }
-    bool Equals(const mrlString& text) override { return m_stringBuffer == text; }
+    bool Equals(const char* text) override { return m_text == text; }
+    bool Equals(const mrlString& text) override { return m_text == text; }
+
+private:
+    mrlString m_text;
 };
 
 class Float : public Value
@@ -105,7 +119,8 @@ private:
 class NullValue : public Value
 {
 public:
-    explicit NullValue(bool isStatic = false);
+    explicit NullValue(bool isStatic = false) : m_static(isStatic) {}
+    const mrlString& GetString(const mrlString& = "", const mrlString& = "") override;
     bool IsNull() override { return true; }
     bool IsStatic() override { return m_static; }
 
@@ -117,41 +132,56 @@ private:
 class Error : public Value
 {
 public:
-    Error(const mrlString& message, bool isStatic) : m_static(isStatic) { m_stringBuffer = message; }
-    const mrlString& GetString(const mrlString& = "", const mrlString& = "") override { return m_stringBuffer; }
+    Error(const mrlString& message, bool isStatic) : m_message(message), m_static(isStatic) {}
+    const mrlString& GetString(const mrlString& = "", const mrlString& = "") override { return m_message; }
     bool IsError() override { return true; }
     bool IsString() override { return true; }
     bool IsStatic() override { return m_static; }
     Value* SetErrorNotForClientCall(const char* message) override;
 
 private:
+    mrlString m_message;
     bool m_static;
 };
 
 class Array : public Value
 {
 public:
-    Array() = default;
+    // Owns the `count` values at `items`.
+    Array(Value* const* items, int count);
+    // The `count` numbers at `numbers`.
+    Array(const float* numbers, int count);
     ~Array() override;
     const mrlString& GetString(const mrlString& defaultValue = "", const mrlString& indent = "") override;
     Value& operator[](int index) override;
     Value& operator[](const char* key) override { return Value::operator[](key); }
     Value& operator[](const mrlString& key) override { return Value::operator[](key); }
-    int GetSize() override { return m_items.GetSize(); }
-    mrlVector<Value*>* GetVector(mrlVector<Value*>* = nullptr) override { return &m_items; }
+    int GetSize() override { return m_holdsNumbers ? m_numbers.GetSize() : m_items.GetSize(); }
+    mrlVector<Value*>* GetVector(mrlVector<Value*>* = nullptr) override;
     bool IsArray() override { return true; }
 
-    // Takes ownership of `value`.
-    void Add(Value* value) { m_items.PushBack(value); }
+    // The elements as floats when they are all numbers, else null (also for an
+    // empty array): a long array of numbers is read this way without a value per
+    // element.
+    const float* GetNumbers() const { return m_holdsNumbers ? m_numbers.GetPtr() : nullptr; }
 
 private:
+    // The elements as values; an array of numbers makes them on the first call.
+    mrlVector<Value*>& Items();
+
     mrlVector<Value*> m_items;
+    bool m_holdsNumbers = false;
+    mrlVector<float> m_numbers;
+    // The Float values made for m_numbers, all in one block.
+    Float* m_numberValues = nullptr;
 };
 
 class Map : public Value
 {
 public:
-    Map() = default;
+    // Owns the values of the `count` entries at `entries`; a repeated key replaces
+    // (and ends) the earlier value.
+    Map(const mrlPair<mrlString, Value*>* entries, int count);
     ~Map() override;
     const mrlString& GetString(const mrlString& defaultValue = "", const mrlString& indent = "") override;
     Value& operator[](const char* key) override;
@@ -163,15 +193,15 @@ public:
     mrlMap<mrlString, Value*>* GetMap(mrlMap<mrlString, Value*>* = nullptr) override { return &m_entries; }
     bool IsMap() override { return true; }
 
-    // Takes ownership of `value`; a repeated key replaces (and deletes) the earlier value.
+private:
     void Put(const mrlString& key, Value* value);
 
-private:
     mrlMap<mrlString, Value*> m_entries;
     mrlVector<mrlString>* m_keys = nullptr;
 };
 
-// Deletes a value unless it is a shared one.
+// Ends a value of a parsed tree and everything it holds, unless it is a shared one.
+// Its memory goes back with the arena it lives in.
 void DeleteValue(Value* value);
 
 } // namespace Pelora::Mirell::Framework::Utils
