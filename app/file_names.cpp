@@ -65,6 +65,11 @@ QString unusableModelNameMessage()
     return QStringLiteral("モデル名がファイル名に使えないため書き出しませんでした。");
 }
 
+QString unreadableModelNameMessage()
+{
+    return QStringLiteral("モデル名がファイル名に使えないため設定ファイルを読み込みませんでした。");
+}
+
 QString printableText(const QString& text)
 {
     QString shown = text;

@@ -30,6 +30,8 @@ bool isUsableModelName(const QString& name);
 
 // The error reported by every function that refuses to write for an unusable model name.
 QString unusableModelNameMessage();
+// The error reported by every function that refuses to read for an unusable model name.
+QString unreadableModelNameMessage();
 
 // `text` with each control character shown as U+FFFD, fit for a log line.
 QString printableText(const QString& text);

@@ -68,6 +68,9 @@ QString InfoManager::getDesc()
 
 void InfoManager::loadIcon(QString path, QString modelName)
 {
+    // readSettingFile, called with the same name, reports the refusal.
+    if (!Vantor::isUsableModelName(modelName))
+        return;
     const QString iconFile = path + QStringLiteral("/ico_") + modelName + QStringLiteral(".png");
     if (!QFileInfo::exists(iconFile))
         return;
@@ -109,6 +112,10 @@ void InfoManager::readSettingFile(QString path, QString modelName)
     m_name.clear();
     m_icon.clear();
     m_desc.clear();
+    if (!Vantor::isUsableModelName(modelName)) {
+        emit printLog(QStringLiteral("error"), Vantor::unreadableModelNameMessage());
+        return;
+    }
     const QString filePath = Vantor::namesFilePath(path, modelName);
     if (!QFileInfo::exists(filePath))
         return;

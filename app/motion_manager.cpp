@@ -249,8 +249,7 @@ void MotionManager::readSettingFile(QString path, QString name)
 {
     m_defaultCamera = Camera{};
     if (!Vantor::isUsableModelName(name)) {
-        emit printLog(QStringLiteral("error"),
-                      QStringLiteral("モデル名がファイル名に使えないため設定ファイルを読み込みませんでした。"));
+        emit printLog(QStringLiteral("error"), Vantor::unreadableModelNameMessage());
         return;
     }
     const QString filePath = Vantor::configFilePath(path, name);

@@ -33,6 +33,8 @@ private slots:
     void saveIconKeepsOldIconWhenCopyFails();
     void unusableModelNameWritesNothing_data() { TestSupport::addUnusableModelNameRows(); }
     void unusableModelNameWritesNothing();
+    void unusableModelNameReadsNothing_data() { TestSupport::addUnusableModelNameRows(); }
+    void unusableModelNameReadsNothing();
 
 private:
     QString path(const QString& relative) const { return m_dir->filePath(relative); }
@@ -282,6 +284,26 @@ void InfoManagerTest::unusableModelNameWritesNothing()
     QCOMPARE(TestSupport::treeOf(m_dir->path()), before);
     const LogEntry refused{"error", "モデル名がファイル名に使えないため書き出しませんでした。"};
     QCOMPARE(log.entries, (QList<LogEntry>{refused, refused}));
+}
+
+void InfoManagerTest::unusableModelNameReadsNothing()
+{
+    QFETCH(QString, modelName);
+    const QString folder = path(QStringLiteral("Objects/avatar"));
+    // Planted where "cc_names_" or "ico_" + "../../evil" would lead.
+    writeFile(folder + "/evil.cfg", "set_friendly_name ../../evil 'Planted'\n");
+    writeFile(folder + "/evil.png", "png");
+    TestSupport::makeFolder(folder + "/cc_names_..");
+    TestSupport::makeFolder(folder + "/ico_..");
+    InfoManager info;
+    LogRecorder log(&info);
+
+    info.readSettingFile(folder, modelName);
+    info.loadIcon(folder, modelName);
+
+    QCOMPARE(info.getName(), QString());
+    QCOMPARE(info.getIcon(), QString());
+    QCOMPARE(log.entries, (QList<LogEntry>{{"error", "モデル名がファイル名に使えないため設定ファイルを読み込みませんでした。"}}));
 }
 
 QTEST_GUILESS_MAIN(InfoManagerTest)
