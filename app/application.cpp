@@ -11,6 +11,7 @@
 #include "tarvik/qml/pelora_model.h"
 #include "tarvik/qml_scene/pelora_scene.h"
 #include "tarvik/qt/pelora_statistics.h"
+#include "tarvik/qt3d/render_loop.h"
 #include "tarvik/qt3d/surface_format.h"
 
 #include <Qt3DCore/QEntity>
@@ -99,6 +100,7 @@ Application::Application(int& argc, char** argv)
 {
     initialiseResources();
     Pelora::Tarvik::Framework::Qt3D::setupSurfaceFormat();
+    Pelora::Tarvik::Framework::Qt3D::setupRenderLoop();
     m_app = std::make_unique<QGuiApplication>(argc, argv);
     setupApplicationIdentity(*m_app);
     registerApplicationTypes();

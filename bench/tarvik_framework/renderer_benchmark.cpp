@@ -12,6 +12,7 @@
 #include <tarvik/qt3d/model_build.h>
 #include <tarvik/qt3d/model_entity.h>
 #include <tarvik/qt3d/scene.h>
+#include <tarvik/qt3d/render_loop.h>
 #include <tarvik/qt3d/surface_format.h>
 
 #include <QCoreApplication>
@@ -74,6 +75,7 @@ BENCHMARK(buildEntities)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     Pelora::Tarvik::Framework::Qt3D::setupSurfaceFormat();
+    Pelora::Tarvik::Framework::Qt3D::setupRenderLoop();
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -7,6 +7,7 @@
 #include "snapshot_options.h"
 #include "virtual_display.h"
 
+#include <tarvik/qt3d/render_loop.h>
 #include <tarvik/qt3d/surface_format.h>
 
 #include <QGuiApplication>
@@ -59,6 +60,7 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(quietMessages);
     silenceStandardOutput();
     Pelora::Tarvik::Framework::Qt3D::setupSurfaceFormat();
+    Pelora::Tarvik::Framework::Qt3D::setupRenderLoop();
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     const QString problem = Snapshot::takeSnapshot(options);

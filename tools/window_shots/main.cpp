@@ -4,6 +4,7 @@
 #include "application.h"
 #include "window_shots.h"
 
+#include <tarvik/qt3d/render_loop.h>
 #include <tarvik/qt3d/surface_format.h>
 
 #include <QGuiApplication>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     }
     Vantor::initialiseResources();
     Pelora::Tarvik::Framework::Qt3D::setupSurfaceFormat();
+    Pelora::Tarvik::Framework::Qt3D::setupRenderLoop();
     QGuiApplication app(argc, argv);
     Vantor::setupApplicationIdentity(app);
     Vantor::registerApplicationTypes();

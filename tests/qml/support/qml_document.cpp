@@ -1,6 +1,7 @@
 #include "qml_document.h"
 
 #include "application.h"
+#include "tarvik/qt3d/render_loop.h"
 
 #include <QGuiApplication>
 #include <QMimeData>
@@ -14,6 +15,7 @@ namespace QmlTest {
 void prepareProgramTypes()
 {
     Vantor::initialiseResources();
+    Pelora::Tarvik::Framework::Qt3D::setupRenderLoop();
     Vantor::setupApplicationIdentity(*qobject_cast<QGuiApplication*>(QCoreApplication::instance()));
     Vantor::registerApplicationTypes();
     Vantor::registerDeveloperTypes();

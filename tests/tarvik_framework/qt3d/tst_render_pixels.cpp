@@ -6,6 +6,7 @@
 #include "quad_model.h"
 #include "scene_pixels.h"
 
+#include <tarvik/qt3d/render_loop.h>
 #include <tarvik/qt3d/surface_format.h>
 
 #include <mirell_core/mirell_core.h>
@@ -253,6 +254,7 @@ void RenderPixelsTest::timerAnimatesTheModel()
 int main(int argc, char* argv[])
 {
     Pelora::Tarvik::Framework::Qt3D::setupSurfaceFormat();
+    Pelora::Tarvik::Framework::Qt3D::setupRenderLoop();
     QGuiApplication app(argc, argv);
     RenderPixelsTest test;
     return QTest::qExec(&test, argc, argv);
