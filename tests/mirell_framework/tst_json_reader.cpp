@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Pelora::Mirell::Framework;
 using namespace Pelora::Mirell::Framework::Utils;
@@ -341,3 +342,73 @@ TEST(JsonReader, ArraysOfNumbersAnswerLikeAnyArray)
     EXPECT_TRUE(seven.Equals(7));
     EXPECT_STREQ(numbers->GetRoot().GetRawString(), "[\n\t0.500000\n\tinf\n\t7.000000\n]\n");
 }
+
+// A map keeps its keys in the order they first appear, each with the value written
+// last, whether it is small enough to be searched in turn or large enough to keep
+// its keys sorted; lookups find every key and only those.
+class JsonMapKeys : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(JsonMapKeys, RepeatedKeysKeepTheirFirstPlaceAndTheirLastValue)
+{
+    const int count = GetParam();
+    const std::string tail(70, 'z'); // values with text of their own, so that ended ones show as leaks
+    // Keys in an order unlike their sorted one; every third key comes again later,
+    // and every ninth a third time.
+    auto keyOf = [count](int i) { return "K" + std::to_string((i * 7 + 3) % count); };
+    std::string text = "{";
+    std::vector<std::string> expectedKeys;
+    std::vector<std::string> expectedValues;
+    for (int i = 0; i < count; ++i) {
+        text += (i ? ", \"" : "\"") + keyOf(i) + "\": \"first" + std::to_string(i) + tail + "\"";
+        expectedKeys.push_back(keyOf(i));
+        expectedValues.push_back("first" + std::to_string(i) + tail);
+    }
+    for (int round = 1; round <= 2; ++round) {
+        for (int i = count - 1; i >= 0; --i) {
+            if (i % (round == 1 ? 3 : 9) != 0)
+                continue;
+            const std::string value = "again" + std::to_string(round) + "_" + std::to_string(i);
+            text += ", \"" + keyOf(i) + "\": \"" + value + "\"";
+            expectedValues[std::size_t(i)] = value;
+        }
+    }
+    text += "}";
+
+    const long before = FrameworkTest::liveAllocations();
+    {
+        Json json = parse(text);
+        ASSERT_TRUE(json);
+        Value& map = json->GetRoot();
+        ASSERT_EQ(map.GetSize(), count);
+        const mrlVector<mrlString>& keys = map.GetKeys();
+        ASSERT_EQ(keys.GetSize(), count);
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(expectedKeys[std::size_t(i)]);
+            ASSERT_STREQ(keys[i].GetRawString(), expectedKeys[std::size_t(i)].c_str());
+            EXPECT_STREQ(map[expectedKeys[std::size_t(i)].c_str()].GetRawString(),
+                         expectedValues[std::size_t(i)].c_str());
+            EXPECT_STREQ(map[keys[i]].GetRawString(), expectedValues[std::size_t(i)].c_str());
+            EXPECT_STREQ((map.GetMap()->begin() + i)->Second->GetRawString(), expectedValues[std::size_t(i)].c_str());
+        }
+        for (const std::string& absent : {std::string(), std::string("K"), std::string("K-1"), std::string("k0"),
+                                          std::string("K00"), "K" + std::to_string(count)}) {
+            SCOPED_TRACE(absent);
+            EXPECT_TRUE(map[absent.c_str()].IsNull());
+        }
+        EXPECT_EQ(map.GetSize(), count);
+
+        // An absent key asked for as an mrlString is added, and found from then on.
+        const mrlString added("Added");
+        EXPECT_TRUE(map[added].IsNull());
+        ASSERT_EQ(map.GetSize(), count + 1);
+        EXPECT_TRUE(map[added].IsNull());
+        EXPECT_TRUE(map["Added"].IsNull());
+        EXPECT_EQ(map.GetSize(), count + 1);
+        EXPECT_STREQ(map[expectedKeys.back().c_str()].GetRawString(), expectedValues.back().c_str());
+    }
+    EXPECT_EQ(FrameworkTest::liveAllocations(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, JsonMapKeys, ::testing::Values(1, 5, 8, 9, 3001));

@@ -1,13 +1,19 @@
 #include "mirell_framework/utils/mirell_json_value.h"
 
 #include "mirell_framework/framework/mirell_new.h"
+#include "utils/map_key_order.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace Pelora::Mirell::Framework::Utils {
 namespace {
+
+// Maps with fewer keys are searched in turn: keeping their key order would cost
+// more than it saves.
+constexpr int smallestSortedMap = 8;
 
 const mrlVector<mrlString>& emptyKeys()
 {
@@ -194,17 +200,72 @@ Value& Array::operator[](int index)
 
 Map::Map(const mrlPair<mrlString, Value*>* entries, int count)
 {
-    m_entries.Reserve(count);
-    for (int i = 0; i < count; ++i)
-        Put(entries[i].First, entries[i].Second);
+    if (count <= 0)
+        return;
+    mrlVector<int> sorted;
+    sorted.Resize(count);
+    MapKeyOrder::Sort(entries, count, sorted.GetPtr());
+    // Per file position: the position whose value the entry takes, or -1 for a
+    // repeated key; once the entry is placed, its place among the map's entries.
+    mrlVector<int> slot;
+    slot.Resize(count, -1);
+    int distinct = 0;
+    for (int run = 0; run < count;) {
+        int next = run + 1;
+        while (next < count && entries[sorted[next]].First == entries[sorted[run]].First)
+            ++next;
+        for (int k = run; k < next - 1; ++k)
+            DeleteValue(entries[sorted[k]].Second);
+        slot[sorted[run]] = sorted[next - 1];
+        ++distinct;
+        run = next;
+    }
+    m_entries.Reserve(distinct);
+    for (int i = 0; i < count; ++i) {
+        if (slot[i] < 0)
+            continue;
+        m_entries.AppendKey(entries[i].First);
+        (m_entries.end() - 1)->Second = entries[slot[i]].Second;
+        slot[i] = m_entries.GetSize() - 1;
+    }
+    if (distinct < smallestSortedMap)
+        return;
+    m_sorted = static_cast<int*>(MirellFramework::Allocate(sizeof(int) * std::size_t(distinct)));
+    if (!m_sorted)
+        return; // without memory for the order, keys are searched in turn
+    for (int i = 0; i < count; ++i) {
+        const int position = sorted[i];
+        if (i == 0 || !(entries[position].First == entries[sorted[i - 1]].First))
+            m_sorted[m_sortedCount++] = slot[position];
+    }
 }
 
 Map::~Map()
 {
     for (auto& entry : m_entries)
         DeleteValue(entry.Second);
+    MirellFramework::Deallocate(m_sorted);
     if (m_keys)
         mrlDelete(m_keys);
+}
+
+int Map::Find(const char* key, int length)
+{
+    const int count = m_entries.GetSize();
+    const mrlPair<mrlString, Value*>* entries = m_entries.begin();
+    // Entries added after the map was read (see operator[]) are not in the order.
+    int unsorted = 0;
+    if (m_sorted && count >= m_sortedCount) {
+        const int found = MapKeyOrder::Find(entries, m_sorted, m_sortedCount, key, length);
+        if (found >= 0)
+            return found;
+        unsorted = m_sortedCount;
+    }
+    for (int i = unsorted; i < count; ++i) {
+        if (MapKeyOrder::Compare(key, length, entries[i].First) == 0)
+            return i;
+    }
+    return -1;
 }
 
 const mrlString& Map::GetString(const mrlString& defaultValue, const mrlString& indent)
@@ -221,16 +282,19 @@ const mrlString& Map::GetString(const mrlString& defaultValue, const mrlString& 
 
 Value& Map::operator[](const char* key)
 {
-    for (auto& entry : m_entries) {
-        if (entry.First == key)
-            return entry.Second && !entry.Second->IsNull() ? *entry.Second : *NullValue;
-    }
-    return *NullValue;
+    const int found = Find(key, int(std::strlen(key)));
+    Value* value = found >= 0 ? m_entries.begin()[found].Second : nullptr;
+    return value && !value->IsNull() ? *value : *NullValue;
 }
 
 Value& Map::operator[](const mrlString& key)
 {
-    Value* value = m_entries[key]; // a missing key gets an empty entry
+    const int found = Find(key.GetRawString(), key.GetLength());
+    if (found < 0) {
+        m_entries.AppendKey(key); // a missing key gets an empty entry
+        return *NullValue;
+    }
+    Value* value = m_entries.begin()[found].Second;
     return value && !value->IsNull() ? *value : *NullValue;
 }
 
@@ -242,17 +306,6 @@ const mrlVector<mrlString>& Map::GetKeys()
             m_keys->PushBack(entry.First);
     }
     return *m_keys;
-}
-
-void Map::Put(const mrlString& key, Value* value)
-{
-    if (m_entries.IsExist(key)) {
-        Value*& stored = m_entries[key];
-        DeleteValue(stored);
-        stored = value;
-        return;
-    }
-    m_entries[key] = value;
 }
 
 } // namespace Pelora::Mirell::Framework::Utils

@@ -179,8 +179,8 @@ private:
 class Map : public Value
 {
 public:
-    // Owns the values of the `count` entries at `entries`; a repeated key replaces
-    // (and ends) the earlier value.
+    // Owns the values of the `count` entries at `entries`; a repeated key keeps the
+    // place of its first entry and the last value, and the earlier values are ended.
     Map(const mrlPair<mrlString, Value*>* entries, int count);
     ~Map() override;
     const mrlString& GetString(const mrlString& defaultValue = "", const mrlString& indent = "") override;
@@ -194,9 +194,14 @@ public:
     bool IsMap() override { return true; }
 
 private:
-    void Put(const mrlString& key, Value* value);
+    // The position of the entry whose key is `key` (of `length` bytes), or -1.
+    int Find(const char* key, int length);
 
     mrlMap<mrlString, Value*> m_entries;
+    // The positions of the first m_sortedCount entries in key order, so that a large
+    // map finds a key in log time; null for a small map, which is searched in turn.
+    int* m_sorted = nullptr;
+    int m_sortedCount = 0;
     mrlVector<mrlString>* m_keys = nullptr;
 };
 
