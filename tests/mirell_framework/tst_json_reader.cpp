@@ -412,3 +412,37 @@ TEST_P(JsonMapKeys, RepeatedKeysKeepTheirFirstPlaceAndTheirLastValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, JsonMapKeys, ::testing::Values(1, 5, 8, 9, 3001));
+
+// A text keeps its own bytes, NUL included, whatever its length: short ones within
+// the value, longer ones running on past it, next to other values in the arena.
+TEST(JsonReader, TextsOfEveryLengthKeepTheirBytes)
+{
+    std::vector<std::string> texts;
+    for (const std::size_t length : {0, 1, 3, 4, 5, 8, 62, 63, 200})
+        texts.push_back(std::string(length, 'a') + (length % 2 ? "" : "\\t"));
+    texts.push_back(std::string("nul\0inside", 10));
+    std::string file = "[";
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        file += (i ? ", \"" : "\"") + texts[i] + "\", 7";
+    file += "]";
+    Json json = parse(file);
+    ASSERT_TRUE(json);
+    Value& root = json->GetRoot();
+    ASSERT_EQ(root.GetSize(), int(2 * texts.size()));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::string expected = texts[i];
+        if (expected.size() >= 2 && expected.compare(expected.size() - 2, 2, "\\t") == 0)
+            expected.replace(expected.size() - 2, 2, "\t");
+        SCOPED_TRACE(expected);
+        Value& text = root[int(2 * i)];
+        ASSERT_TRUE(text.IsString());
+        const mrlString& kept = text.GetString();
+        EXPECT_EQ(std::string(kept.GetRawString(), std::size_t(kept.GetLength())), expected);
+        EXPECT_EQ(&text.GetString(), &kept);
+        EXPECT_EQ(std::memcmp(text.GetRawString(), expected.data(), expected.size() + 1), 0);
+        EXPECT_TRUE(text.Equals(mrlString(expected.data(), int(expected.size()))));
+        EXPECT_EQ(text.Equals(expected.c_str()), expected.find('\0') == std::string::npos);
+        EXPECT_FALSE(text.Equals((expected + "x").c_str()));
+        EXPECT_EQ(root[int(2 * i + 1)].ToInt(), 7);
+    }
+}

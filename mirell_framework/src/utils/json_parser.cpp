@@ -106,8 +106,12 @@ JsonParser::Element JsonParser::ParseValue()
         switch (c) {
         case '"': {
             ++m_position;
-            mrlString text;
-            return ParseString(text) ? Create<String>(text) : nullptr;
+            if (!ParseText())
+                return nullptr;
+            Value* text = String::Create(m_arena, m_text.GetPtr(), m_text.GetSize());
+            if (!text)
+                Fail("out of memory");
+            return text;
         }
         case '-':
         case '.':
@@ -193,12 +197,20 @@ JsonParser::Element JsonParser::ParseNumber()
 
 bool JsonParser::ParseString(mrlString& text)
 {
-    mrlVector<char> bytes;
+    if (!ParseText())
+        return false;
+    text = mrlString(m_text.GetPtr(), m_text.GetSize());
+    return true;
+}
+
+bool JsonParser::ParseText()
+{
+    mrlVector<char>& bytes = m_text;
+    bytes.Clear();
     while (!AtEnd()) {
         const char c = m_buffer[m_position];
         if (c == '"') {
             ++m_position;
-            text = mrlString(bytes.GetPtr(), bytes.GetSize());
             return true;
         }
         if (c != '\\') {

@@ -100,6 +100,36 @@ Value* Value::SetErrorNotForClientCall(const char*)
     return ErrorValue;
 }
 
+String* String::Create(ValueArena& arena, const char* text, int length)
+{
+    // The text's own bytes start no later than this.
+    const std::size_t size = sizeof(String) - sizeof(String::m_text) + std::size_t(length) + 1;
+    void* memory = arena.Allocate(size > sizeof(String) ? size : sizeof(String), alignof(String));
+    if (!memory)
+        return nullptr;
+    auto* value = new (memory) String(length);
+    char* own = value->m_text;
+    if (length > 0)
+        std::memcpy(own, text, std::size_t(length));
+    own[length] = '\0';
+    return value;
+}
+
+const mrlString& String::GetString(const mrlString& defaultValue, const mrlString& indent)
+{
+    return HasKeptText() ? Value::GetString(defaultValue, indent) : KeepText(mrlString(Text(), m_length));
+}
+
+bool String::Equals(const char* text)
+{
+    return std::strlen(text) == std::size_t(m_length) && std::memcmp(Text(), text, std::size_t(m_length)) == 0;
+}
+
+bool String::Equals(const mrlString& text)
+{
+    return text.GetLength() == m_length && std::memcmp(Text(), text.GetRawString(), std::size_t(m_length)) == 0;
+}
+
 const mrlString& Float::GetString(const mrlString&, const mrlString&)
 {
     char text[64];

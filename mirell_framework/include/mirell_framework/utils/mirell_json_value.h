@@ -13,6 +13,7 @@
 #include "mirell_framework/type/mrl_map.h"
 #include "mirell_framework/type/mrl_string.h"
 #include "mirell_framework/type/mrl_vector.h"
+#include "mirell_framework/utils/value_arena.h"
 
 namespace Pelora::Mirell::Framework::Utils {
 
@@ -67,23 +68,35 @@ public:
 protected:
     // Keeps `text` as this value's text form and returns the kept copy.
     const mrlString& KeepText(const mrlString& text);
+    bool HasKeptText() const { return m_cachedText != nullptr; }
 
 private:
     // Made on the first KeepText: most values are never asked for their text.
     mrlString* m_cachedText = nullptr;
 };
 
+// Keeps its text in its own last bytes, which run on past its end in the arena for
+// a text of more than three bytes; NUL-terminated. The mrlString that GetString
+// answers is made only when asked for.
 class String : public Value
 {
 public:
-    explicit String(const mrlString& text) : m_text(text) {}
-    const mrlString& GetString(const mrlString& = "", const mrlString& = "") override { return m_text; }
+    // A new String of the `length` bytes at `text` in `arena`, or null when it has
+    // no memory.
+    static String* Create(ValueArena& arena, const char* text, int length);
+
+    const mrlString& GetString(const mrlString& = "", const mrlString& = "") override;
+    const char* GetRawString(const mrlString& = "", const mrlString& = "") override { return Text(); }
     bool IsString() override { return true; }
-    bool Equals(const char* text) override { return m_text == text; }
-    bool Equals(const mrlString& text) override { return m_text == text; }
+    bool Equals(const char* text) override;
+    bool Equals(const mrlString& text) override;
 
 private:
-    mrlString m_text;
+    explicit String(int length) : m_length(length) {}
+    const char* Text() const { return m_text; }
+
+    int m_length;
+    char m_text[4];
 };
 
 class Float : public Value
