@@ -446,3 +446,41 @@ TEST(JsonReader, TextsOfEveryLengthKeepTheirBytes)
         EXPECT_EQ(root[int(2 * i + 1)].ToInt(), 7);
     }
 }
+
+// Whichever of its elements, its vector and its text form an array was asked for,
+// and in whichever order, it answers the same values and gives everything back.
+TEST(JsonReader, ArraysAnswerTheSameValuesHoweverAsked)
+{
+    const std::vector<std::string> arrays = {"[1, 2.5, -3]", R"(["x", {"k": 1}, [1], 4, null])", "[]"};
+    enum Ask { Element = 1, Vector = 2, Text = 4 };
+    for (const std::string& text : arrays) {
+        for (int asks = 0; asks < 8; ++asks) {
+            SCOPED_TRACE(text + " asks " + std::to_string(asks));
+            const long before = FrameworkTest::liveAllocations();
+            {
+                Json json = parse(text);
+                ASSERT_TRUE(json);
+                Value& root = json->GetRoot();
+                const int size = root.GetSize();
+                Value* first = size > 0 && (asks & Element) ? &root[0] : nullptr;
+                if (asks & Text)
+                    root.GetRawString();
+                if (asks & Vector) {
+                    mrlVector<Value*>* vector = root.GetVector();
+                    ASSERT_NE(vector, nullptr);
+                    ASSERT_EQ(vector->GetSize(), size);
+                    for (int i = 0; i < size; ++i) {
+                        Value* item = (*vector)[i];
+                        EXPECT_EQ(item && !item->IsNull() ? item : Value::NullValue, &root[i]);
+                    }
+                    EXPECT_EQ(root.GetVector(), vector);
+                }
+                if (first) {
+                    EXPECT_EQ(&root[0], first);
+                }
+                EXPECT_EQ(root.GetSize(), size);
+            }
+            EXPECT_EQ(FrameworkTest::liveAllocations(), before);
+        }
+    }
+}

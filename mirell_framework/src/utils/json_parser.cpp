@@ -284,9 +284,12 @@ Value* JsonParser::ParseArray()
     Array* array = nullptr;
     if (closed) {
         --m_depth;
-        array = onlyNumbers ? Create<Array>(m_pendingNumbers.GetPtr() + firstNumber,
+        array = onlyNumbers ? Array::Create(m_arena, m_pendingNumbers.GetPtr() + firstNumber,
                                             m_pendingNumbers.GetSize() - firstNumber)
-                            : Create<Array>(m_pendingItems.GetPtr() + firstItem, m_pendingItems.GetSize() - firstItem);
+                            : Array::Create(m_arena, m_pendingItems.GetPtr() + firstItem,
+                                            m_pendingItems.GetSize() - firstItem);
+        if (!array)
+            Fail("out of memory");
     }
     m_pendingNumbers.Resize(firstNumber);
     unstack(m_pendingItems, firstItem, array != nullptr);

@@ -168,51 +168,91 @@ Value* Error::SetErrorNotForClientCall(const char* message)
     return this;
 }
 
-Array::Array(Value* const* items, int count)
+Array* Array::Create(ValueArena& arena, Value* const* items, int count)
 {
-    m_items.Reserve(count);
-    for (int i = 0; i < count; ++i)
-        m_items.PushBack(items[i]);
+    return Make(arena, items, sizeof(Value*), count, false);
 }
 
-Array::Array(const float* numbers, int count) : m_holdsNumbers(true)
+Array* Array::Create(ValueArena& arena, const float* numbers, int count)
 {
-    m_numbers.Reserve(count);
-    for (int i = 0; i < count; ++i)
-        m_numbers.PushBack(numbers[i]);
+    return Make(arena, numbers, sizeof(float), count, true);
+}
+
+Array* Array::Make(ValueArena& arena, const void* elements, std::size_t elementBytes, int count, bool holdsNumbers)
+{
+    void* own = nullptr;
+    if (count > 0) {
+        own = arena.Allocate(elementBytes * std::size_t(count), alignof(Value*));
+        if (!own)
+            return nullptr;
+        std::memcpy(own, elements, elementBytes * std::size_t(count));
+    }
+    void* memory = arena.Allocate(sizeof(Array), alignof(Array));
+    return memory ? new (memory) Array(own, count, holdsNumbers) : nullptr;
 }
 
 Array::~Array()
 {
-    for (Value* item : m_items)
-        DeleteValue(item);
+    if (m_vector) {
+        for (Value* item : *m_vector)
+            DeleteValue(item);
+        mrlDelete(m_vector);
+    } else if (m_numberValues) {
+        for (int i = 0; i < m_count; ++i)
+            m_numberValues[i].~Float();
+    } else if (!m_holdsNumbers) {
+        auto* const* items = static_cast<Value* const*>(m_elements);
+        for (int i = 0; i < m_count; ++i)
+            DeleteValue(items[i]);
+    }
     MirellFramework::Deallocate(m_numberValues); // the block the ended Float values stood in
 }
 
-mrlVector<Value*>& Array::Items()
+Float* Array::NumberValues()
 {
-    const int count = m_numbers.GetSize();
-    if (!m_holdsNumbers || m_numberValues || count == 0)
-        return m_items;
-    m_numberValues = static_cast<Float*>(MirellFramework::Allocate(sizeof(Float) * std::size_t(count)));
+    if (m_numberValues || !m_holdsNumbers)
+        return m_numberValues;
+    m_numberValues = static_cast<Float*>(MirellFramework::Allocate(sizeof(Float) * std::size_t(m_count)));
     if (!m_numberValues)
-        return m_items; // without memory for them the elements cannot be asked for
-    m_items.Reserve(count);
-    for (int i = 0; i < count; ++i)
-        m_items.PushBack(new (&m_numberValues[i]) Float(m_numbers[i]));
-    return m_items;
+        return nullptr;
+    const float* numbers = GetNumbers();
+    for (int i = 0; i < m_count; ++i)
+        new (&m_numberValues[i]) Float(numbers[i]);
+    return m_numberValues;
 }
 
-mrlVector<Value*>* Array::GetVector(mrlVector<Value*>*)
+Value* Array::ItemAt(int index)
 {
-    return &Items();
+    if (m_vector)
+        return (*m_vector)[index];
+    if (!m_holdsNumbers)
+        return static_cast<Value* const*>(m_elements)[index];
+    Float* numbers = NumberValues();
+    return numbers ? &numbers[index] : nullptr;
+}
+
+mrlVector<Value*>* Array::GetVector(mrlVector<Value*>* defaultValue)
+{
+    if (m_vector)
+        return m_vector;
+    if (m_holdsNumbers && !NumberValues())
+        return defaultValue; // without memory for them the elements cannot be asked for
+    auto* vector = mrlNew<mrlVector<Value*>>();
+    if (!vector)
+        return defaultValue;
+    vector->Reserve(m_count);
+    for (int i = 0; i < m_count; ++i)
+        vector->PushBack(ItemAt(i));
+    m_vector = vector;
+    return m_vector;
 }
 
 const mrlString& Array::GetString(const mrlString& defaultValue, const mrlString& indent)
 {
     const mrlString inner = indent + "\t";
     mrlString text = indent + "[\n";
-    for (Value* item : Items()) {
+    for (int i = 0; i < GetSize(); ++i) {
+        Value* item = ItemAt(i);
         const mrlString& itemText = item ? item->GetString(defaultValue, inner) : Value::NullValue->GetString();
         text = text + inner + itemText + "\n";
     }
@@ -221,10 +261,9 @@ const mrlString& Array::GetString(const mrlString& defaultValue, const mrlString
 
 Value& Array::operator[](int index)
 {
-    mrlVector<Value*>& items = Items();
-    if (index < 0 || index >= items.GetSize())
+    if (index < 0 || index >= GetSize())
         return *ErrorValue->SetErrorNotForClientCall("Error:index out of bounds");
-    Value* item = items[index];
+    Value* item = ItemAt(index);
     return item && !item->IsNull() ? *item : *NullValue;
 }
 

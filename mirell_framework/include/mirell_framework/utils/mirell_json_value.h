@@ -9,11 +9,14 @@
 // gives back the memory of all of them at once. The shared values are never ended.
 // An array of nothing but numbers keeps them as floats; it makes Float values for
 // them, in one block of its own, only when an element is asked for as a value.
+// Containers keep their elements in the arena, in arrays of exactly their size.
 
 #include "mirell_framework/type/mrl_map.h"
 #include "mirell_framework/type/mrl_string.h"
 #include "mirell_framework/type/mrl_vector.h"
 #include "mirell_framework/utils/value_arena.h"
+
+#include <cstddef>
 
 namespace Pelora::Mirell::Framework::Utils {
 
@@ -160,33 +163,46 @@ private:
 class Array : public Value
 {
 public:
-    // Owns the `count` values at `items`.
-    Array(Value* const* items, int count);
-    // The `count` numbers at `numbers`.
-    Array(const float* numbers, int count);
+    // A new Array in `arena` owning the `count` values at `items`, or of the `count`
+    // numbers at `numbers`; both are copied into the arena. Null when it has no
+    // memory.
+    static Array* Create(ValueArena& arena, Value* const* items, int count);
+    static Array* Create(ValueArena& arena, const float* numbers, int count);
     ~Array() override;
     const mrlString& GetString(const mrlString& defaultValue = "", const mrlString& indent = "") override;
     Value& operator[](int index) override;
     Value& operator[](const char* key) override { return Value::operator[](key); }
     Value& operator[](const mrlString& key) override { return Value::operator[](key); }
-    int GetSize() override { return m_holdsNumbers ? m_numbers.GetSize() : m_items.GetSize(); }
+    int GetSize() override { return m_vector ? m_vector->GetSize() : m_count; }
+    // Made on the first call; from then on it holds the elements.
     mrlVector<Value*>* GetVector(mrlVector<Value*>* = nullptr) override;
     bool IsArray() override { return true; }
 
     // The elements as floats when they are all numbers, else null (also for an
     // empty array): a long array of numbers is read this way without a value per
     // element.
-    const float* GetNumbers() const { return m_holdsNumbers ? m_numbers.GetPtr() : nullptr; }
+    const float* GetNumbers() const { return m_holdsNumbers ? static_cast<const float*>(m_elements) : nullptr; }
 
 private:
-    // The elements as values; an array of numbers makes them on the first call.
-    mrlVector<Value*>& Items();
+    Array(void* elements, int count, bool holdsNumbers)
+        : m_elements(elements), m_count(count), m_holdsNumbers(holdsNumbers && count > 0)
+    {
+    }
+    // The Array of `count` elements of `elementBytes` each, copied into `arena`.
+    static Array* Make(ValueArena& arena, const void* elements, std::size_t elementBytes, int count,
+                       bool holdsNumbers);
+    // The element at `index` (within the size) as a value, or null when there is
+    // no memory to make it.
+    Value* ItemAt(int index);
+    // The Float values for the numbers, all in one block, made on the first call.
+    Float* NumberValues();
 
-    mrlVector<Value*> m_items;
-    bool m_holdsNumbers = false;
-    mrlVector<float> m_numbers;
-    // The Float values made for m_numbers, all in one block.
+    // The elements in the arena: `m_count` value pointers, or floats.
+    void* m_elements;
+    int m_count;
+    bool m_holdsNumbers;
     Float* m_numberValues = nullptr;
+    mrlVector<Value*>* m_vector = nullptr;
 };
 
 class Map : public Value
