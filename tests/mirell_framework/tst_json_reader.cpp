@@ -447,40 +447,90 @@ TEST(JsonReader, TextsOfEveryLengthKeepTheirBytes)
     }
 }
 
-// Whichever of its elements, its vector and its text form an array was asked for,
-// and in whichever order, it answers the same values and gives everything back.
-TEST(JsonReader, ArraysAnswerTheSameValuesHoweverAsked)
+namespace {
+
+// Parses each of `texts` once for each of the eight sets of three asks (bits of
+// `asks`), runs `check` on the root, and expects everything given back after.
+template <typename Check>
+void forEverySetOfAsks(const std::vector<std::string>& texts, Check check)
 {
-    const std::vector<std::string> arrays = {"[1, 2.5, -3]", R"(["x", {"k": 1}, [1], 4, null])", "[]"};
-    enum Ask { Element = 1, Vector = 2, Text = 4 };
-    for (const std::string& text : arrays) {
+    for (const std::string& text : texts) {
         for (int asks = 0; asks < 8; ++asks) {
             SCOPED_TRACE(text + " asks " + std::to_string(asks));
             const long before = FrameworkTest::liveAllocations();
             {
                 Json json = parse(text);
                 ASSERT_TRUE(json);
-                Value& root = json->GetRoot();
-                const int size = root.GetSize();
-                Value* first = size > 0 && (asks & Element) ? &root[0] : nullptr;
-                if (asks & Text)
-                    root.GetRawString();
-                if (asks & Vector) {
-                    mrlVector<Value*>* vector = root.GetVector();
-                    ASSERT_NE(vector, nullptr);
-                    ASSERT_EQ(vector->GetSize(), size);
-                    for (int i = 0; i < size; ++i) {
-                        Value* item = (*vector)[i];
-                        EXPECT_EQ(item && !item->IsNull() ? item : Value::NullValue, &root[i]);
-                    }
-                    EXPECT_EQ(root.GetVector(), vector);
-                }
-                if (first) {
-                    EXPECT_EQ(&root[0], first);
-                }
-                EXPECT_EQ(root.GetSize(), size);
+                check(json->GetRoot(), asks);
             }
             EXPECT_EQ(FrameworkTest::liveAllocations(), before);
         }
     }
+}
+
+} // namespace
+
+// Whichever of its elements, its vector and its text form an array was asked for,
+// and in whichever order, it answers the same values and gives everything back.
+TEST(JsonReader, ArraysAnswerTheSameValuesHoweverAsked)
+{
+    const std::vector<std::string> arrays = {"[1, 2.5, -3]", R"(["x", {"k": 1}, [1], 4, null])", "[]"};
+    enum Ask { Element = 1, Vector = 2, Text = 4 };
+    forEverySetOfAsks(arrays, [](Value& root, int asks) {
+        const int size = root.GetSize();
+        Value* first = size > 0 && (asks & Element) ? &root[0] : nullptr;
+        if (asks & Text)
+            root.GetRawString();
+        if (asks & Vector) {
+            mrlVector<Value*>* vector = root.GetVector();
+            ASSERT_NE(vector, nullptr);
+            ASSERT_EQ(vector->GetSize(), size);
+            for (int i = 0; i < size; ++i) {
+                Value* item = (*vector)[i];
+                EXPECT_EQ(item && !item->IsNull() ? item : Value::NullValue, &root[i]);
+            }
+            EXPECT_EQ(root.GetVector(), vector);
+        }
+        if (first) {
+            EXPECT_EQ(&root[0], first);
+        }
+        EXPECT_EQ(root.GetSize(), size);
+    });
+}
+
+// Whichever of its keys, its entry map and its text form a map was asked for, and
+// in whichever order, it answers the same values and gives everything back.
+TEST(JsonReader, MapsAnswerTheSameValuesHoweverAsked)
+{
+    std::string large = "{";
+    for (int i = 0; i < 20; ++i)
+        large += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": [" + std::to_string(i) + "]";
+    large += "}";
+    const std::vector<std::string> maps = {R"({"b": 1, "a": "x", "c": {"d": null}, "a": [2]})", large, "{}"};
+    enum Ask { Keys = 1, Entries = 2, Text = 4 };
+    forEverySetOfAsks(maps, [](Value& root, int asks) {
+        const int size = root.GetSize();
+        if (asks & Text)
+            root.GetRawString();
+        const mrlVector<mrlString>& keys = root.GetKeys();
+        ASSERT_EQ(keys.GetSize(), size);
+        if (asks & Entries) {
+            mrlMap<mrlString, Value*>* entries = root.GetMap();
+            ASSERT_NE(entries, nullptr);
+            ASSERT_EQ(entries->GetSize(), size);
+            for (int i = 0; i < size; ++i) {
+                const auto& entry = entries->begin()[i];
+                EXPECT_TRUE(entry.First == keys[i]);
+                EXPECT_EQ(entry.Second && !entry.Second->IsNull() ? entry.Second : Value::NullValue,
+                          &root[keys[i].GetRawString()]);
+            }
+            // An entry added through the map is found like the others.
+            entries->AppendKey("added");
+            EXPECT_TRUE(root["added"].IsNull());
+            EXPECT_EQ(root.GetSize(), size + 1);
+        }
+        for (int i = 0; i < size && (asks & Keys); ++i)
+            EXPECT_EQ(&root[keys[i]], &root[keys[i].GetRawString()]);
+        EXPECT_TRUE(root["absent"].IsNull());
+    });
 }

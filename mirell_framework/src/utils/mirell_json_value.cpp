@@ -117,17 +117,17 @@ String* String::Create(ValueArena& arena, const char* text, int length)
 
 const mrlString& String::GetString(const mrlString& defaultValue, const mrlString& indent)
 {
-    return HasKeptText() ? Value::GetString(defaultValue, indent) : KeepText(mrlString(Text(), m_length));
+    return HasKeptText() ? Value::GetString(defaultValue, indent) : KeepText(mrlString(m_text, m_length));
 }
 
 bool String::Equals(const char* text)
 {
-    return std::strlen(text) == std::size_t(m_length) && std::memcmp(Text(), text, std::size_t(m_length)) == 0;
+    return std::strlen(text) == std::size_t(m_length) && std::memcmp(m_text, text, std::size_t(m_length)) == 0;
 }
 
 bool String::Equals(const mrlString& text)
 {
-    return text.GetLength() == m_length && std::memcmp(Text(), text.GetRawString(), std::size_t(m_length)) == 0;
+    return text.GetLength() == m_length && std::memcmp(m_text, text.GetRawString(), std::size_t(m_length)) == 0;
 }
 
 const mrlString& Float::GetString(const mrlString&, const mrlString&)
@@ -267,84 +267,148 @@ Value& Array::operator[](int index)
     return item && !item->IsNull() ? *item : *NullValue;
 }
 
-Map::Map(const mrlPair<mrlString, Value*>* entries, int count)
+Map* Map::Create(ValueArena& arena, const MapEntry* entries, int count)
 {
-    if (count <= 0)
-        return;
     mrlVector<int> sorted;
     sorted.Resize(count);
     MapKeyOrder::Sort(entries, count, sorted.GetPtr());
-    // Per file position: the position whose value the entry takes, or -1 for a
-    // repeated key; once the entry is placed, its place among the map's entries.
+    int distinct = 0;
+    for (int i = 0; i < count; ++i)
+        distinct += i == 0 || !MapKeyOrder::SameKey(entries[sorted[i - 1]], entries[sorted[i]]);
+    const std::size_t orderBytes = distinct >= smallestSortedMap ? sizeof(int) * std::size_t(distinct) : 0;
+    void* own = nullptr;
+    if (distinct > 0) {
+        own = arena.Allocate(sizeof(MapEntry) * std::size_t(distinct) + orderBytes, alignof(MapEntry));
+        if (!own)
+            return nullptr;
+    }
+    void* memory = arena.Allocate(sizeof(Map), alignof(Map));
+    if (!memory)
+        return nullptr;
+    Map* map = new (memory) Map(static_cast<MapEntry*>(own), distinct);
+    map->Fill(entries, count, sorted.GetPtr());
+    return map;
+}
+
+bool Map::KeepsOrder() const
+{
+    return m_count >= smallestSortedMap;
+}
+
+void Map::Fill(const MapEntry* entries, int count, const int* sorted)
+{
+    // Per position read: the position whose value the entry takes, or -1 for a
+    // repeated key; once the entry is placed, its place among this map's entries.
     mrlVector<int> slot;
     slot.Resize(count, -1);
-    int distinct = 0;
     for (int run = 0; run < count;) {
         int next = run + 1;
-        while (next < count && entries[sorted[next]].First == entries[sorted[run]].First)
+        while (next < count && MapKeyOrder::SameKey(entries[sorted[next]], entries[sorted[run]]))
             ++next;
         for (int k = run; k < next - 1; ++k)
-            DeleteValue(entries[sorted[k]].Second);
+            DeleteValue(entries[sorted[k]].value);
+        for (int k = run + 1; k < next; ++k)
+            DeleteValue(entries[sorted[k]].key);
         slot[sorted[run]] = sorted[next - 1];
-        ++distinct;
         run = next;
     }
-    m_entries.Reserve(distinct);
+    int placed = 0;
     for (int i = 0; i < count; ++i) {
         if (slot[i] < 0)
             continue;
-        m_entries.AppendKey(entries[i].First);
-        (m_entries.end() - 1)->Second = entries[slot[i]].Second;
-        slot[i] = m_entries.GetSize() - 1;
+        m_entries[placed] = {entries[i].key, entries[slot[i]].value};
+        slot[i] = placed++;
     }
-    if (distinct < smallestSortedMap)
+    if (!KeepsOrder())
         return;
-    m_sorted = static_cast<int*>(MirellFramework::Allocate(sizeof(int) * std::size_t(distinct)));
-    if (!m_sorted)
-        return; // without memory for the order, keys are searched in turn
+    int* order = Sorted();
+    int kept = 0;
     for (int i = 0; i < count; ++i) {
-        const int position = sorted[i];
-        if (i == 0 || !(entries[position].First == entries[sorted[i - 1]].First))
-            m_sorted[m_sortedCount++] = slot[position];
+        if (i == 0 || !MapKeyOrder::SameKey(entries[sorted[i - 1]], entries[sorted[i]]))
+            order[kept++] = slot[sorted[i]];
     }
 }
 
 Map::~Map()
 {
-    for (auto& entry : m_entries)
-        DeleteValue(entry.Second);
-    MirellFramework::Deallocate(m_sorted);
+    if (m_map) {
+        for (auto& entry : *m_map)
+            DeleteValue(entry.Second);
+        mrlDelete(m_map);
+    } else {
+        for (int i = 0; i < m_count; ++i)
+            DeleteValue(m_entries[i].value);
+    }
+    for (int i = 0; i < m_count; ++i)
+        DeleteValue(m_entries[i].key);
     if (m_keys)
         mrlDelete(m_keys);
 }
 
 int Map::Find(const char* key, int length)
 {
-    const int count = m_entries.GetSize();
-    const mrlPair<mrlString, Value*>* entries = m_entries.begin();
-    // Entries added after the map was read (see operator[]) are not in the order.
-    int unsorted = 0;
-    if (m_sorted && count >= m_sortedCount) {
-        const int found = MapKeyOrder::Find(entries, m_sorted, m_sortedCount, key, length);
-        if (found >= 0)
-            return found;
-        unsorted = m_sortedCount;
+    const int count = GetSize();
+    // Entries added through GetMap or operator[] are searched in turn after this
+    // map's own ones, as long as none of those were taken away.
+    int searched = 0;
+    if (count >= m_count) {
+        if (KeepsOrder()) {
+            const int found = MapKeyOrder::Find(m_entries, Sorted(), m_count, key, length);
+            if (found >= 0)
+                return found;
+        } else {
+            for (int i = 0; i < m_count; ++i) {
+                if (MapKeyOrder::Compare(key, length, *m_entries[i].key) == 0)
+                    return i;
+            }
+        }
+        searched = m_count;
     }
-    for (int i = unsorted; i < count; ++i) {
-        if (MapKeyOrder::Compare(key, length, entries[i].First) == 0)
+    for (int i = searched; i < count; ++i) {
+        const mrlString& own = m_map->begin()[i].First;
+        if (own.GetLength() == length && std::memcmp(own.GetRawString(), key, std::size_t(length)) == 0)
             return i;
     }
     return -1;
+}
+
+Value* Map::ValueAt(int position) const
+{
+    return m_map ? m_map->begin()[position].Second : m_entries[position].value;
+}
+
+mrlMap<mrlString, Value*>* Map::GetMap(mrlMap<mrlString, Value*>* defaultValue)
+{
+    if (m_map)
+        return m_map;
+    auto* map = mrlNew<mrlMap<mrlString, Value*>>();
+    if (!map)
+        return defaultValue;
+    map->Reserve(m_count);
+    for (int i = 0; i < m_count; ++i) {
+        const String& key = *m_entries[i].key;
+        map->AppendKey(mrlString(key.GetText(), key.GetLength()));
+        (map->end() - 1)->Second = m_entries[i].value;
+    }
+    m_map = map;
+    return m_map;
 }
 
 const mrlString& Map::GetString(const mrlString& defaultValue, const mrlString& indent)
 {
     const mrlString inner = indent + "\t";
     mrlString text = indent + "{\n";
-    for (auto& entry : m_entries) {
-        const mrlString& valueText =
-            entry.Second ? entry.Second->GetString(defaultValue, inner) : Value::NullValue->GetString();
-        text = text + inner + entry.First + " : " + valueText + "\n";
+    for (int i = 0; i < GetSize(); ++i) {
+        Value* value = ValueAt(i);
+        const mrlString& valueText = value ? value->GetString(defaultValue, inner) : Value::NullValue->GetString();
+        text = text + inner;
+        if (m_map) {
+            const mrlString& key = m_map->begin()[i].First;
+            text.Append(key.GetRawString(), key.GetLength());
+        } else {
+            text.Append(m_entries[i].key->GetText(), m_entries[i].key->GetLength());
+        }
+        text = text + " : " + valueText + "\n";
     }
     return KeepText(text + indent + "}\n");
 }
@@ -352,7 +416,7 @@ const mrlString& Map::GetString(const mrlString& defaultValue, const mrlString& 
 Value& Map::operator[](const char* key)
 {
     const int found = Find(key, int(std::strlen(key)));
-    Value* value = found >= 0 ? m_entries.begin()[found].Second : nullptr;
+    Value* value = found >= 0 ? ValueAt(found) : nullptr;
     return value && !value->IsNull() ? *value : *NullValue;
 }
 
@@ -360,10 +424,11 @@ Value& Map::operator[](const mrlString& key)
 {
     const int found = Find(key.GetRawString(), key.GetLength());
     if (found < 0) {
-        m_entries.AppendKey(key); // a missing key gets an empty entry
+        if (mrlMap<mrlString, Value*>* map = GetMap())
+            map->AppendKey(key); // a missing key gets an empty entry
         return *NullValue;
     }
-    Value* value = m_entries.begin()[found].Second;
+    Value* value = ValueAt(found);
     return value && !value->IsNull() ? *value : *NullValue;
 }
 
@@ -371,8 +436,15 @@ const mrlVector<mrlString>& Map::GetKeys()
 {
     if (!m_keys) {
         m_keys = mrlNew<mrlVector<mrlString>>();
-        for (auto& entry : m_entries)
-            m_keys->PushBack(entry.First);
+        if (!m_keys)
+            return emptyKeys();
+        m_keys->Reserve(GetSize());
+        for (int i = 0; i < GetSize(); ++i) {
+            if (m_map)
+                m_keys->PushBack(m_map->begin()[i].First);
+            else
+                m_keys->PushBack(mrlString(m_entries[i].key->GetText(), m_entries[i].key->GetLength()));
+        }
     }
     return *m_keys;
 }

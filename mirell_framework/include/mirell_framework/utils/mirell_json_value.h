@@ -89,14 +89,15 @@ public:
     static String* Create(ValueArena& arena, const char* text, int length);
 
     const mrlString& GetString(const mrlString& = "", const mrlString& = "") override;
-    const char* GetRawString(const mrlString& = "", const mrlString& = "") override { return Text(); }
+    const char* GetRawString(const mrlString& = "", const mrlString& = "") override { return m_text; }
     bool IsString() override { return true; }
     bool Equals(const char* text) override;
     bool Equals(const mrlString& text) override;
+    int GetLength() const { return m_length; }
+    const char* GetText() const { return m_text; }
 
 private:
     explicit String(int length) : m_length(length) {}
-    const char* Text() const { return m_text; }
 
     int m_length;
     char m_text[4];
@@ -205,12 +206,21 @@ private:
     mrlVector<Value*>* m_vector = nullptr;
 };
 
+// One entry of a map as read: its key, a String in the arena, and its value.
+struct MapEntry
+{
+    String* key;
+    Value* value;
+};
+
 class Map : public Value
 {
 public:
-    // Owns the values of the `count` entries at `entries`; a repeated key keeps the
-    // place of its first entry and the last value, and the earlier values are ended.
-    Map(const mrlPair<mrlString, Value*>* entries, int count);
+    // A new Map in `arena` owning the keys and values of the `count` entries at
+    // `entries`, or null (owning nothing) when the arena has no memory. A repeated
+    // key keeps the place of its first entry and the last value, and the earlier
+    // values are ended.
+    static Map* Create(ValueArena& arena, const MapEntry* entries, int count);
     ~Map() override;
     const mrlString& GetString(const mrlString& defaultValue = "", const mrlString& indent = "") override;
     Value& operator[](const char* key) override;
@@ -218,19 +228,28 @@ public:
     Value& operator[](const mrlString& key) override;
     Value& operator[](int index) override { return Value::operator[](index); }
     const mrlVector<mrlString>& GetKeys() override;
-    int GetSize() override { return m_entries.GetSize(); }
-    mrlMap<mrlString, Value*>* GetMap(mrlMap<mrlString, Value*>* = nullptr) override { return &m_entries; }
+    int GetSize() override { return m_map ? m_map->GetSize() : m_count; }
+    // Made on the first call (or when a key is added); from then on it holds the entries.
+    mrlMap<mrlString, Value*>* GetMap(mrlMap<mrlString, Value*>* defaultValue = nullptr) override;
     bool IsMap() override { return true; }
 
 private:
+    Map(MapEntry* entries, int count) : m_entries(entries), m_count(count) {}
+    // Takes the entries read into this map's own ones; `sorted` holds their
+    // positions in key order.
+    void Fill(const MapEntry* entries, int count, const int* sorted);
+    // A large map keeps the positions of its own entries in key order right
+    // behind them, so that it finds a key in log time; a small one searches.
+    bool KeepsOrder() const;
+    int* Sorted() const { return reinterpret_cast<int*>(m_entries + m_count); }
     // The position of the entry whose key is `key` (of `length` bytes), or -1.
     int Find(const char* key, int length);
+    Value* ValueAt(int position) const;
 
-    mrlMap<mrlString, Value*> m_entries;
-    // The positions of the first m_sortedCount entries in key order, so that a large
-    // map finds a key in log time; null for a small map, which is searched in turn.
-    int* m_sorted = nullptr;
-    int m_sortedCount = 0;
+    // The entries in the arena, with distinct keys, in file order.
+    MapEntry* m_entries;
+    int m_count;
+    mrlMap<mrlString, Value*>* m_map = nullptr;
     mrlVector<mrlString>* m_keys = nullptr;
 };
 
