@@ -307,24 +307,25 @@ void Map::Fill(const MapEntry* entries, int count, const int* sorted)
             ++next;
         for (int k = run; k < next - 1; ++k)
             DeleteValue(entries[sorted[k]].value);
-        for (int k = run + 1; k < next; ++k)
-            DeleteValue(entries[sorted[k]].key);
         slot[sorted[run]] = sorted[next - 1];
         run = next;
     }
     int placed = 0;
     for (int i = 0; i < count; ++i) {
-        if (slot[i] < 0)
+        if (slot[i] < 0) {
+            DeleteValue(entries[i].key); // a repeated key
             continue;
+        }
         m_entries[placed] = {entries[i].key, entries[slot[i]].value};
         slot[i] = placed++;
     }
     if (!KeepsOrder())
         return;
+    // The first of each run of equal keys in key order is the one placed.
     int* order = Sorted();
     int kept = 0;
     for (int i = 0; i < count; ++i) {
-        if (i == 0 || !MapKeyOrder::SameKey(entries[sorted[i - 1]], entries[sorted[i]]))
+        if (slot[sorted[i]] >= 0)
             order[kept++] = slot[sorted[i]];
     }
 }
