@@ -5,10 +5,10 @@
 // update the motions, save, update the expression, the pose and the physics.
 
 #include "animation_files.h"
+#include "framework_start.h"
 
 #include <benchmark/benchmark.h>
 #include <mirell_framework/framework/mirell_framework.h>
-#include <mirell_framework/framework/mirell_system_allocator.h>
 #include <mirell_framework/model/mirell_model.h>
 #include <mirell_framework/model/mirell_moc.h>
 #include <mirell_framework/motion/mirell_expression_motion.h>
@@ -27,15 +27,6 @@ namespace AnimationBench {
 namespace {
 
 using namespace Pelora::Mirell::Framework;
-
-void startFramework()
-{
-    static MirellSystemAllocator allocator;
-    if (!MirellFramework::IsInitialized()) {
-        MirellFramework::StartUp(&allocator, nullptr);
-        MirellFramework::Initialize();
-    }
-}
 
 template <typename T>
 T* created(T* object, const char* what)

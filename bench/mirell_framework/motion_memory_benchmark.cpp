@@ -2,7 +2,8 @@
 // stays, per byte of the file (the file's own bytes not counted), for the JSON tree
 // alone and for the motion the framework builds from it while holding the tree.
 // Three shapes of file: a long baked take of few curves with many keys, many short
-// curves, and the long take minified with whole values (about four bytes a number).
+// curves, and the long take minified with whole values (about four bytes a number);
+// and files made of the smallest values only.
 
 #include "animation_files.h"
 #include "counting_allocator.h"
@@ -47,10 +48,9 @@ const std::string& fileFor(const benchmark::State& state)
 // Runs `load` (which returns what it loaded) and `release` on every iteration and
 // reports the peak and the kept memory of the load per byte of the file.
 template <typename Load, typename Release>
-void measureLoading(benchmark::State& state, Load load, Release release)
+void measureLoading(benchmark::State& state, const std::string& text, Load load, Release release)
 {
     CountingAllocator& allocator = startFramework();
-    const std::string& text = fileFor(state);
     double peak = 0.0;
     double kept = 0.0;
     for (auto _ : state) {
@@ -70,18 +70,77 @@ void measureLoading(benchmark::State& state, Load load, Release release)
     state.counters["kept_per_file_byte"] = kept / fileBytes;
 }
 
+Utils::MirellJson* parseJson(const std::string& text)
+{
+    return Utils::MirellJson::Create(text.data(), text.size());
+}
+
+void deleteJson(Utils::MirellJson* json)
+{
+    Utils::MirellJson::Delete(json);
+}
+
+MirellMotion* loadMotionFile(const std::string& text)
+{
+    return MirellMotion::Create(text.data(), text.size());
+}
+
+void deleteMotion(MirellMotion* motion)
+{
+    AMirellMotion::Delete(motion);
+}
+
 void parseMotionJson(benchmark::State& state)
 {
-    measureLoading(
-        state, [](const std::string& text) { return Utils::MirellJson::Create(text.data(), text.size()); },
-        [](Utils::MirellJson* json) { Utils::MirellJson::Delete(json); });
+    measureLoading(state, fileFor(state), parseJson, deleteJson);
 }
 
 void loadMotion(benchmark::State& state)
 {
-    measureLoading(
-        state, [](const std::string& text) { return MirellMotion::Create(text.data(), text.size()); },
-        [](MirellMotion* motion) { AMirellMotion::Delete(motion); });
+    measureLoading(state, fileFor(state), loadMotionFile, deleteMotion);
+}
+
+// Files of nothing but the smallest values, the costliest shapes per byte: a
+// Curves array of one element written again and again, or a map of short keys.
+enum TinyShape { EmptyTexts, EmptyArrays, EmptyObjects, OneNumberArrays, ShortKeys };
+
+const std::string& tinyValuesFile(TinyShape shape)
+{
+    static std::map<int, std::string> files;
+    auto found = files.find(shape);
+    if (found != files.end())
+        return found->second;
+    constexpr int count = 1000000;
+    const char* const elements[] = {"\"\"", "[]", "{}", "[0]"};
+    std::string text;
+    if (shape == ShortKeys) {
+        text = "{\"Curves\":[],\"Meta\":{";
+        for (int i = 0; i < count; ++i)
+            text += (i ? ",\"" : "\"") + std::to_string(i) + "\":0";
+        text += "}}";
+    } else {
+        text = "{\"Curves\":[";
+        for (int i = 0; i < count; ++i)
+            text += std::string(i ? "," : "") + elements[shape];
+        text += "]}";
+    }
+    return files.emplace(shape, std::move(text)).first->second;
+}
+
+void parseTinyValues(benchmark::State& state)
+{
+    measureLoading(state, tinyValuesFile(TinyShape(state.range(0))), parseJson, deleteJson);
+}
+
+void loadTinyValuesMotion(benchmark::State& state)
+{
+    measureLoading(state, tinyValuesFile(TinyShape(state.range(0))), loadMotionFile, deleteMotion);
+}
+
+// The shapes by name: "",  [],  {},  [0],  and a map of short keys "123":0.
+void tinyShapes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgName("shape")->DenseRange(EmptyTexts, ShortKeys)->Unit(benchmark::kMillisecond);
 }
 
 // (curves, keys per curve, minified): a 6 MB take of 100 long curves; 5 MB of 8000
@@ -93,6 +152,8 @@ void fileShapes(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(parseMotionJson)->Apply(fileShapes);
 BENCHMARK(loadMotion)->Apply(fileShapes);
+BENCHMARK(parseTinyValues)->Apply(tinyShapes);
+BENCHMARK(loadTinyValuesMotion)->Apply(tinyShapes);
 
 } // namespace
 } // namespace AnimationBench

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 using namespace Pelora::Mirell::Framework;
 
@@ -146,4 +148,26 @@ TEST(MirellIds, OneIdPerText)
     const std::string prefix(70, 'p');
     EXPECT_NE(ids.GetId((prefix + "1").c_str()), ids.GetId((prefix + "2").c_str()));
     EXPECT_EQ(ids.GetId((prefix + "1").c_str()), ids.GetId((prefix + "1").c_str()));
+}
+
+// Many ids, made while the index grows again and again, each keep one handle;
+// texts that share their first eight bytes or differ only in length stay apart.
+TEST(MirellIds, ManyIdsKeepTheirHandles)
+{
+    MirellIdManager& ids = *MirellFramework::GetIdManager();
+    std::vector<std::string> texts;
+    for (int i = 0; i < 5000; ++i)
+        texts.push_back("ManyIds" + std::to_string(i));
+    texts.push_back("ManyIds");
+    texts.push_back("ManyIds0 ");
+    texts.push_back("");
+    std::vector<const MirellId*> handles;
+    for (const std::string& text : texts)
+        handles.push_back(ids.GetId(text.c_str()));
+    std::set<const MirellId*> distinct(handles.begin(), handles.end());
+    EXPECT_EQ(distinct.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        ASSERT_EQ(ids.GetId(texts[i].c_str()), handles[i]) << texts[i];
+        ASSERT_STREQ(handles[i]->GetString().GetRawString(), texts[i].c_str());
+    }
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Pelora::Mirell::Framework;
 using namespace Pelora::Mirell::Framework::Utils;
@@ -340,4 +341,196 @@ TEST(JsonReader, ArraysOfNumbersAnswerLikeAnyArray)
     EXPECT_EQ(&numbers->GetRoot()[2], &seven); // the same value every time it is asked
     EXPECT_TRUE(seven.Equals(7));
     EXPECT_STREQ(numbers->GetRoot().GetRawString(), "[\n\t0.500000\n\tinf\n\t7.000000\n]\n");
+}
+
+// A map keeps its keys in the order they first appear, each with the value written
+// last, whether it is small enough to be searched in turn or large enough to keep
+// its keys sorted; lookups find every key and only those.
+class JsonMapKeys : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(JsonMapKeys, RepeatedKeysKeepTheirFirstPlaceAndTheirLastValue)
+{
+    const int count = GetParam();
+    const std::string tail(70, 'z'); // values with text of their own, so that ended ones show as leaks
+    // Keys in an order unlike their sorted one; every third key comes again later,
+    // and every ninth a third time.
+    auto keyOf = [count](int i) { return "K" + std::to_string((i * 7 + 3) % count); };
+    std::string text = "{";
+    std::vector<std::string> expectedKeys;
+    std::vector<std::string> expectedValues;
+    for (int i = 0; i < count; ++i) {
+        text += (i ? ", \"" : "\"") + keyOf(i) + "\": \"first" + std::to_string(i) + tail + "\"";
+        expectedKeys.push_back(keyOf(i));
+        expectedValues.push_back("first" + std::to_string(i) + tail);
+    }
+    for (int round = 1; round <= 2; ++round) {
+        for (int i = count - 1; i >= 0; --i) {
+            if (i % (round == 1 ? 3 : 9) != 0)
+                continue;
+            const std::string value = "again" + std::to_string(round) + "_" + std::to_string(i);
+            text += ", \"" + keyOf(i) + "\": \"" + value + "\"";
+            expectedValues[std::size_t(i)] = value;
+        }
+    }
+    text += "}";
+
+    const long before = FrameworkTest::liveAllocations();
+    {
+        Json json = parse(text);
+        ASSERT_TRUE(json);
+        Value& map = json->GetRoot();
+        ASSERT_EQ(map.GetSize(), count);
+        const mrlVector<mrlString>& keys = map.GetKeys();
+        ASSERT_EQ(keys.GetSize(), count);
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(expectedKeys[std::size_t(i)]);
+            ASSERT_STREQ(keys[i].GetRawString(), expectedKeys[std::size_t(i)].c_str());
+            EXPECT_STREQ(map[expectedKeys[std::size_t(i)].c_str()].GetRawString(),
+                         expectedValues[std::size_t(i)].c_str());
+            EXPECT_STREQ(map[keys[i]].GetRawString(), expectedValues[std::size_t(i)].c_str());
+            EXPECT_STREQ((map.GetMap()->begin() + i)->Second->GetRawString(), expectedValues[std::size_t(i)].c_str());
+        }
+        for (const std::string& absent : {std::string(), std::string("K"), std::string("K-1"), std::string("k0"),
+                                          std::string("K00"), "K" + std::to_string(count)}) {
+            SCOPED_TRACE(absent);
+            EXPECT_TRUE(map[absent.c_str()].IsNull());
+        }
+        EXPECT_EQ(map.GetSize(), count);
+
+        // An absent key asked for as an mrlString is added, and found from then on.
+        const mrlString added("Added");
+        EXPECT_TRUE(map[added].IsNull());
+        ASSERT_EQ(map.GetSize(), count + 1);
+        EXPECT_TRUE(map[added].IsNull());
+        EXPECT_TRUE(map["Added"].IsNull());
+        EXPECT_EQ(map.GetSize(), count + 1);
+        EXPECT_STREQ(map[expectedKeys.back().c_str()].GetRawString(), expectedValues.back().c_str());
+    }
+    EXPECT_EQ(FrameworkTest::liveAllocations(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, JsonMapKeys, ::testing::Values(1, 5, 8, 9, 3001));
+
+// A text keeps its own bytes, NUL included, whatever its length: short ones within
+// the value, longer ones running on past it, next to other values in the arena.
+TEST(JsonReader, TextsOfEveryLengthKeepTheirBytes)
+{
+    std::vector<std::string> texts;
+    for (const std::size_t length : {0, 1, 3, 4, 5, 8, 62, 63, 200})
+        texts.push_back(std::string(length, 'a') + (length % 2 ? "" : "\\t"));
+    texts.push_back(std::string("nul\0inside", 10));
+    std::string file = "[";
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        file += (i ? ", \"" : "\"") + texts[i] + "\", 7";
+    file += "]";
+    Json json = parse(file);
+    ASSERT_TRUE(json);
+    Value& root = json->GetRoot();
+    ASSERT_EQ(root.GetSize(), int(2 * texts.size()));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::string expected = texts[i];
+        if (expected.size() >= 2 && expected.compare(expected.size() - 2, 2, "\\t") == 0)
+            expected.replace(expected.size() - 2, 2, "\t");
+        SCOPED_TRACE(expected);
+        Value& text = root[int(2 * i)];
+        ASSERT_TRUE(text.IsString());
+        const mrlString& kept = text.GetString();
+        EXPECT_EQ(std::string(kept.GetRawString(), std::size_t(kept.GetLength())), expected);
+        EXPECT_EQ(&text.GetString(), &kept);
+        EXPECT_EQ(std::memcmp(text.GetRawString(), expected.data(), expected.size() + 1), 0);
+        EXPECT_TRUE(text.Equals(mrlString(expected.data(), int(expected.size()))));
+        EXPECT_EQ(text.Equals(expected.c_str()), expected.find('\0') == std::string::npos);
+        EXPECT_FALSE(text.Equals((expected + "x").c_str()));
+        EXPECT_EQ(root[int(2 * i + 1)].ToInt(), 7);
+    }
+}
+
+namespace {
+
+// Parses each of `texts` once for each of the eight sets of three asks (bits of
+// `asks`), runs `check` on the root, and expects everything given back after.
+template <typename Check>
+void forEverySetOfAsks(const std::vector<std::string>& texts, Check check)
+{
+    for (const std::string& text : texts) {
+        for (int asks = 0; asks < 8; ++asks) {
+            SCOPED_TRACE(text + " asks " + std::to_string(asks));
+            const long before = FrameworkTest::liveAllocations();
+            {
+                Json json = parse(text);
+                ASSERT_TRUE(json);
+                check(json->GetRoot(), asks);
+            }
+            EXPECT_EQ(FrameworkTest::liveAllocations(), before);
+        }
+    }
+}
+
+} // namespace
+
+// Whichever of its elements, its vector and its text form an array was asked for,
+// and in whichever order, it answers the same values and gives everything back.
+TEST(JsonReader, ArraysAnswerTheSameValuesHoweverAsked)
+{
+    const std::vector<std::string> arrays = {"[1, 2.5, -3]", R"(["x", {"k": 1}, [1], 4, null])", "[]"};
+    enum Ask { Element = 1, Vector = 2, Text = 4 };
+    forEverySetOfAsks(arrays, [](Value& root, int asks) {
+        const int size = root.GetSize();
+        Value* first = size > 0 && (asks & Element) ? &root[0] : nullptr;
+        if (asks & Text)
+            root.GetRawString();
+        if (asks & Vector) {
+            mrlVector<Value*>* vector = root.GetVector();
+            ASSERT_NE(vector, nullptr);
+            ASSERT_EQ(vector->GetSize(), size);
+            for (int i = 0; i < size; ++i) {
+                Value* item = (*vector)[i];
+                EXPECT_EQ(item && !item->IsNull() ? item : Value::NullValue, &root[i]);
+            }
+            EXPECT_EQ(root.GetVector(), vector);
+        }
+        if (first) {
+            EXPECT_EQ(&root[0], first);
+        }
+        EXPECT_EQ(root.GetSize(), size);
+    });
+}
+
+// Whichever of its keys, its entry map and its text form a map was asked for, and
+// in whichever order, it answers the same values and gives everything back.
+TEST(JsonReader, MapsAnswerTheSameValuesHoweverAsked)
+{
+    std::string large = "{";
+    for (int i = 0; i < 20; ++i)
+        large += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": [" + std::to_string(i) + "]";
+    large += "}";
+    const std::vector<std::string> maps = {R"({"b": 1, "a": "x", "c": {"d": null}, "a": [2]})", large, "{}"};
+    enum Ask { Keys = 1, Entries = 2, Text = 4 };
+    forEverySetOfAsks(maps, [](Value& root, int asks) {
+        const int size = root.GetSize();
+        if (asks & Text)
+            root.GetRawString();
+        const mrlVector<mrlString>& keys = root.GetKeys();
+        ASSERT_EQ(keys.GetSize(), size);
+        if (asks & Entries) {
+            mrlMap<mrlString, Value*>* entries = root.GetMap();
+            ASSERT_NE(entries, nullptr);
+            ASSERT_EQ(entries->GetSize(), size);
+            for (int i = 0; i < size; ++i) {
+                const auto& entry = entries->begin()[i];
+                EXPECT_TRUE(entry.First == keys[i]);
+                EXPECT_EQ(entry.Second && !entry.Second->IsNull() ? entry.Second : Value::NullValue,
+                          &root[keys[i].GetRawString()]);
+            }
+            // An entry added through the map is found like the others.
+            entries->AppendKey("added");
+            EXPECT_TRUE(root["added"].IsNull());
+            EXPECT_EQ(root.GetSize(), size + 1);
+        }
+        for (int i = 0; i < size && (asks & Keys); ++i)
+            EXPECT_EQ(&root[keys[i]], &root[keys[i].GetRawString()]);
+        EXPECT_TRUE(root["absent"].IsNull());
+    });
 }

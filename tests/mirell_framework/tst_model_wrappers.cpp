@@ -164,3 +164,30 @@ TEST(MirellModel, SaveAndLoadParameters)
     model.LoadParameters();
     EXPECT_EQ(model.GetParameterValue(2), 1.0f);
 }
+
+// Many ids the model lacks, for parameters and parts: each keeps its virtual
+// index and its own value, also after a value was written to an index no id has.
+TEST(MirellModel, ManyVirtualIdsKeepTheirIndicesAndValues)
+{
+    LoadedModel loaded;
+    MirellModel& model = *loaded.model;
+    model.SetParameterValue(10 + 700, 7.0f); // an index that no id has yet
+    constexpr int count = 1500;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "ManyMissing" + std::to_string(i);
+        ASSERT_EQ(model.GetParameterIndex(id(name.c_str())), 10 + i);
+        ASSERT_EQ(model.GetPartIndex(id(name.c_str())), 2 + i);
+        model.SetParameterValue(id(name.c_str()), float(i));
+        model.SetPartOpacity(2 + i, float(i) / count);
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "ManyMissing" + std::to_string(i);
+        SCOPED_TRACE(name);
+        ASSERT_EQ(model.GetParameterIndex(id(name.c_str())), 10 + i);
+        ASSERT_EQ(model.GetParameterValue(10 + i), float(i));
+        ASSERT_EQ(model.GetPartOpacity(model.GetPartIndex(id(name.c_str()))), float(i) / count);
+    }
+    EXPECT_EQ(model.GetParameterIndex(id("P9")), 9);
+    EXPECT_EQ(model.GetPartIndex(id("PartB")), 1);
+    EXPECT_EQ(model.GetParameterValue(9), 1.5f);
+}

@@ -7,20 +7,67 @@ namespace Pelora::Mirell::Framework {
 namespace {
 
 // The index of `id` among `ids`, else its virtual index, registered on first use
-// after the real ones.
-int indexOf(const MirellId* id, const mrlVector<const MirellId*>& ids, mrlMap<const MirellId*, int>& virtualIds,
-            mrlMap<int, float>& virtualValues)
+// after the real ones. `indices` holds both kinds.
+int indexOf(const MirellId* id, const mrlVector<const MirellId*>& ids, MirellIdIndex& indices,
+            mrlMap<const MirellId*, int>& virtualIds, mrlMap<int, float>& virtualValues)
 {
-    for (int i = 0; i < ids.GetSize(); ++i) {
-        if (ids[i] == id)
-            return i;
+    if (indices.IsWhole()) {
+        const int found = indices.Find(id);
+        if (found >= 0)
+            return found;
+    } else {
+        for (int i = 0; i < ids.GetSize(); ++i) {
+            if (ids[i] == id)
+                return i;
+        }
+        if (virtualIds.IsExist(id))
+            return virtualIds[id];
     }
-    if (virtualIds.IsExist(id))
-        return virtualIds[id];
     const int index = ids.GetSize() + virtualIds.GetSize();
-    virtualIds[id] = index;
-    virtualValues[index] = 0.0f;
+    // While every value belongs to a registered id, the new index has none yet.
+    if (virtualValues.GetSize() == virtualIds.GetSize())
+        virtualValues.AppendKey(index);
+    else
+        virtualValues[index] = 0.0f;
+    virtualIds.AppendKey(id);
+    (virtualIds.end() - 1)->Second = index;
+    indices.Insert(id, index);
     return index;
+}
+
+// The value of virtual index `index`, or null when it has none. Registration
+// appends values in index order, so it is found at index - realCount unless
+// values were stored some other way.
+const float* storedVirtualValue(const mrlMap<int, float>& values, int index, int realCount)
+{
+    const int position = index - realCount;
+    if (position >= 0 && position < values.GetSize() && values.begin()[position].First == index)
+        return &values.begin()[position].Second;
+    const mrlPair<int, float>* end = values.end();
+    for (const mrlPair<int, float>* entry = values.begin(); entry != end; ++entry) {
+        if (entry->First == index)
+            return &entry->Second;
+    }
+    return nullptr;
+}
+
+float virtualValue(const mrlMap<int, float>& values, int index, int realCount)
+{
+    const float* stored = storedVirtualValue(values, index, realCount);
+    return stored ? *stored : 0.0f;
+}
+
+// The stored value of virtual index `index`, added with a zero value when missing.
+float& virtualValue(mrlMap<int, float>& values, int index, int realCount)
+{
+    const float* stored = storedVirtualValue(values, index, realCount);
+    return stored ? const_cast<float&>(*stored) : values[index];
+}
+
+void indexIds(const mrlVector<const MirellId*>& ids, MirellIdIndex& indices)
+{
+    for (int i = 0; i < ids.GetSize(); ++i)
+        indices.Insert(ids[i], i);
 }
 
 void internIds(const char** texts, int count, mrlVector<const MirellId*>& ids)
@@ -49,17 +96,19 @@ void MirellModel::Initialize()
     internIds(Core::mrlGetParameterIds(m_model), Core::mrlGetParameterCount(m_model), m_parameterIds);
     internIds(Core::mrlGetPartIds(m_model), Core::mrlGetPartCount(m_model), m_partIds);
     internIds(Core::mrlGetDrawableIds(m_model), Core::mrlGetDrawableCount(m_model), m_drawableIds);
+    indexIds(m_parameterIds, m_parameterIndices);
+    indexIds(m_partIds, m_partIndices);
 }
 
 int MirellModel::GetParameterIndex(const MirellId* id)
 {
-    return indexOf(id, m_parameterIds, m_virtualParameterIds, m_virtualParameterValues);
+    return indexOf(id, m_parameterIds, m_parameterIndices, m_virtualParameterIds, m_virtualParameterValues);
 }
 
 float MirellModel::GetParameterValue(int index) const
 {
     if (IsVirtualParameter(index))
-        return static_cast<const mrlMap<int, float>&>(m_virtualParameterValues)[index];
+        return virtualValue(m_virtualParameterValues, index, m_parameterIds.GetSize());
     return m_parameterValues[index];
 }
 
@@ -71,7 +120,7 @@ float MirellModel::GetParameterValue(const MirellId* id)
 void MirellModel::SetParameterValue(int index, float value, float weight)
 {
     if (IsVirtualParameter(index)) {
-        float& stored = m_virtualParameterValues[index];
+        float& stored = virtualValue(m_virtualParameterValues, index, m_parameterIds.GetSize());
         stored = weight == 1.0f ? value : (1.0f - weight) * stored + value * weight;
         return;
     }
@@ -110,20 +159,20 @@ void MirellModel::MultiplyParameterValue(const MirellId* id, float value, float 
 
 int MirellModel::GetPartIndex(const MirellId* id)
 {
-    return indexOf(id, m_partIds, m_virtualPartIds, m_virtualPartOpacities);
+    return indexOf(id, m_partIds, m_partIndices, m_virtualPartIds, m_virtualPartOpacities);
 }
 
 float MirellModel::GetPartOpacity(int index) const
 {
     if (IsVirtualPart(index))
-        return static_cast<const mrlMap<int, float>&>(m_virtualPartOpacities)[index];
+        return virtualValue(m_virtualPartOpacities, index, m_partIds.GetSize());
     return m_partOpacities[index];
 }
 
 void MirellModel::SetPartOpacity(int index, float opacity)
 {
     if (IsVirtualPart(index))
-        m_virtualPartOpacities[index] = opacity;
+        virtualValue(m_virtualPartOpacities, index, m_partIds.GetSize()) = opacity;
     else
         m_partOpacities[index] = opacity;
 }

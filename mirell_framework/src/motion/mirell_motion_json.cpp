@@ -27,9 +27,42 @@ int targetOf(Value& target)
     return -1;
 }
 
-void dropCurve(int index, const char* id, const char* reason)
+// Warns of the first curve or event dropped and counts the others, so that a file
+// of a million unusable elements logs two lines rather than a million.
+class DropReport
 {
-    MirellFramework::Log(MirellLogLevel_Warning, "[MRL][W]Motion curve %d (%s) is dropped: %s.\n", index, id, reason);
+public:
+    explicit DropReport(const char* others) : m_others(others) {}
+    DropReport(const DropReport&) = delete;
+    DropReport& operator=(const DropReport&) = delete;
+    ~DropReport()
+    {
+        if (m_count > 1)
+            MirellFramework::Log(MirellLogLevel_Warning, "[MRL][W]%d more %s are dropped.\n", m_count - 1, m_others);
+    }
+
+    // True for the first drop, which the caller warns of.
+    bool Count() { return m_count++ == 0; }
+
+private:
+    const char* m_others;
+    int m_count = 0;
+};
+
+void dropCurve(DropReport& report, int index, const char* id, const char* reason)
+{
+    if (report.Count())
+        MirellFramework::Log(MirellLogLevel_Warning, "[MRL][W]Motion curve %d (%s) is dropped: %s.\n", index, id,
+                             reason);
+}
+
+// The element at `index` of Curves or UserData. A number is never a curve or an
+// event, and in an array of nothing but numbers it reads as the shared null, so
+// that such an array is read without a value made per number.
+Value& elementOf(Value& items, int index)
+{
+    auto* array = dynamic_cast<Utils::Array*>(&items);
+    return array && array->GetNumbers() ? *Value::NullValue : items[index];
 }
 
 constexpr const char* notFiniteNumbers = "its Segments hold something other than finite numbers";
@@ -125,7 +158,7 @@ void reserveCurveData(Value& meta, Value& curves, MotionData& data)
     std::int64_t numbers = 0;
     const int count = curves.IsArray() ? curves.GetSize() : 0;
     for (int i = 0; i < count; ++i)
-        numbers += curves[i]["Segments"].GetSize();
+        numbers += elementOf(curves, i)["Segments"].GetSize();
     data.Points.Reserve(believedCount(meta, "TotalPointCount", numbers / 2));
     data.Segments.Reserve(believedCount(meta, "TotalSegmentCount", numbers / 3));
 }
@@ -148,8 +181,10 @@ float readCurveFade(Value& value, int curveIndex, const char* key)
 int candidateCount(Value& items, int count)
 {
     int candidates = 0;
-    for (int i = 0; i < count; ++i)
-        candidates += items[i].IsMap() && items[i].GetSize() >= 2;
+    for (int i = 0; i < count; ++i) {
+        Value& item = elementOf(items, i);
+        candidates += item.IsMap() && item.GetSize() >= 2;
+    }
     return candidates;
 }
 
@@ -163,16 +198,17 @@ void readCurves(Value& curves, MotionData& data)
     data.Curves.Reserve(std::min(candidateCount(curves, count), int(std::numeric_limits<std::int16_t>::max())));
     MirellIdManager* ids = MirellFramework::GetIdManager();
     int lastTarget = MirellMotionCurveTarget_Model;
+    DropReport drops("motion curves");
     for (int i = 0; i < count; ++i) {
-        Value& item = curves[i];
+        Value& item = elementOf(curves, i);
         if (!isText(item["Id"])) {
-            dropCurve(i, "", "it has no text Id");
+            dropCurve(drops, i, "", "it has no text Id");
             continue;
         }
         const char* id = item["Id"].GetRawString();
         const int target = targetOf(item["Target"]);
         if (target < 0) {
-            dropCurve(i, id, "its Target is not Model, Parameter or PartOpacity");
+            dropCurve(drops, i, id, "its Target is not Model, Parameter or PartOpacity");
             continue;
         }
         if (target < lastTarget) {
@@ -194,7 +230,7 @@ void readCurves(Value& curves, MotionData& data)
         if (const char* problem = readSegments(SegmentNumbers(item["Segments"]), data, curve)) {
             data.Segments.Resize(segmentsBefore);
             data.Points.Resize(pointsBefore);
-            dropCurve(i, id, problem);
+            dropCurve(drops, i, id, problem);
             continue;
         }
         curve.Type = target;
@@ -211,13 +247,16 @@ void readEvents(Value& userData, MotionData& data)
 {
     const int count = arraySize(userData, "Motion UserData");
     data.Events.Reserve(candidateCount(userData, count));
+    DropReport drops("motion user data");
     for (int i = 0; i < count; ++i) {
-        Value& item = userData[i];
+        Value& item = elementOf(userData, i);
         MirellMotionEvent event;
         if (!readNumber(item["Time"], event.FireTime) || !isText(item["Value"])) {
-            MirellFramework::Log(MirellLogLevel_Warning,
-                                 "[MRL][W]Motion user data %d is dropped: it needs a finite Time and a text Value.\n",
-                                 i);
+            if (drops.Count())
+                MirellFramework::Log(MirellLogLevel_Warning,
+                                     "[MRL][W]Motion user data %d is dropped: it needs a finite Time and a text "
+                                     "Value.\n",
+                                     i);
             continue;
         }
         event.Value = item["Value"].GetRawString();

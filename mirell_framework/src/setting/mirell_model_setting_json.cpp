@@ -4,6 +4,8 @@
 #include "mirell_framework/id/mirell_id_manager.h"
 #include "mirell_framework/utils/mirell_json.h"
 
+#include <algorithm>
+
 namespace Pelora::Mirell::Framework {
 namespace {
 
@@ -71,7 +73,9 @@ MirellModelSettingJson::MirellModelSettingJson(const char* buffer, std::size_t s
       m_textures(&Root()[FileReferencesKey][TexturesKey]),
       m_physics(&Root()[FileReferencesKey][PhysicsKey]),
       m_pose(&Root()[FileReferencesKey][PoseKey]),
-      m_hitAreas(&Root()[HitAreasKey])
+      m_hitAreas(&Root()[HitAreasKey]),
+      m_eyeBlinkIds(&ParameterIdsOfGroup(EyeBlinkGroupName)),
+      m_lipSyncIds(&ParameterIdsOfGroup(LipSyncGroupName))
 {
 }
 
@@ -213,29 +217,40 @@ bool MirellModelSettingJson::GetLayoutMap(mrlMap<mrlString, float>& layout)
     Value& layoutValue = Root()[LayoutKey];
     if (!layoutValue.IsMap())
         return false;
-    for (auto& entry : *layoutValue.GetMap())
-        layout[entry.First] = entry.Second ? entry.Second->ToFloat(0.0f) : 0.0f;
+    // The file's keys differ from one another, so only the entries the caller
+    // already had need searching: a file of many keys costs linear time.
+    const int ownCount = layout.GetSize();
+    for (auto& entry : *layoutValue.GetMap()) {
+        const float value = entry.Second ? entry.Second->ToFloat(0.0f) : 0.0f;
+        auto* own = std::find_if(layout.begin(), layout.begin() + ownCount,
+                                 [&entry](const mrlPair<mrlString, float>& pair) { return pair.First == entry.First; });
+        if (own == layout.begin() + ownCount) {
+            layout.AppendKey(entry.First);
+            own = layout.end() - 1;
+        }
+        own->Second = value;
+    }
     return true;
 }
 
 int MirellModelSettingJson::GetEyeBlinkParameterCount()
 {
-    return listSize(ParameterIdsOfGroup(EyeBlinkGroupName));
+    return listSize(*m_eyeBlinkIds);
 }
 
 MirellIdHandle MirellModelSettingJson::GetEyeBlinkParameterId(int index)
 {
-    return idOf(ParameterIdsOfGroup(EyeBlinkGroupName)[index]);
+    return idOf((*m_eyeBlinkIds)[index]);
 }
 
 int MirellModelSettingJson::GetLipSyncParameterCount()
 {
-    return listSize(ParameterIdsOfGroup(LipSyncGroupName));
+    return listSize(*m_lipSyncIds);
 }
 
 MirellIdHandle MirellModelSettingJson::GetLipSyncParameterId(int index)
 {
-    return idOf(ParameterIdsOfGroup(LipSyncGroupName)[index]);
+    return idOf((*m_lipSyncIds)[index]);
 }
 
 } // namespace Pelora::Mirell::Framework

@@ -27,15 +27,16 @@ float readFloat(const char* text, char** end)
     return strtof_l(text, end, cLocale);
 }
 
-// The value that an element on a pending stack holds.
-Value* valueOf(Value* item)
+// Ends what an element on a pending stack holds.
+void end(Value* item)
 {
-    return item;
+    DeleteValue(item);
 }
 
-Value* valueOf(const mrlPair<mrlString, Value*>& entry)
+void end(const MapEntry& entry)
 {
-    return entry.Second;
+    DeleteValue(entry.key);
+    DeleteValue(entry.value);
 }
 
 // Takes the pending elements from `first` on off their stack, ending them unless a
@@ -45,7 +46,7 @@ void unstack(mrlVector<Pending>& pending, int first, bool owned)
 {
     if (!owned) {
         for (int i = first; i < pending.GetSize(); ++i)
-            DeleteValue(valueOf(pending[i]));
+            end(pending[i]);
     }
     pending.Resize(first);
 }
@@ -106,8 +107,12 @@ JsonParser::Element JsonParser::ParseValue()
         switch (c) {
         case '"': {
             ++m_position;
-            mrlString text;
-            return ParseString(text) ? Create<String>(text) : nullptr;
+            if (!ParseString())
+                return nullptr;
+            Value* text = String::Create(m_arena, m_text.GetPtr(), m_text.GetSize());
+            if (!text)
+                Fail("out of memory");
+            return text;
         }
         case '-':
         case '.':
@@ -191,14 +196,14 @@ JsonParser::Element JsonParser::ParseNumber()
     return number;
 }
 
-bool JsonParser::ParseString(mrlString& text)
+bool JsonParser::ParseString()
 {
-    mrlVector<char> bytes;
+    mrlVector<char>& bytes = m_text;
+    bytes.Clear();
     while (!AtEnd()) {
         const char c = m_buffer[m_position];
         if (c == '"') {
             ++m_position;
-            text = mrlString(bytes.GetPtr(), bytes.GetSize());
             return true;
         }
         if (c != '\\') {
@@ -272,9 +277,12 @@ Value* JsonParser::ParseArray()
     Array* array = nullptr;
     if (closed) {
         --m_depth;
-        array = onlyNumbers ? Create<Array>(m_pendingNumbers.GetPtr() + firstNumber,
+        array = onlyNumbers ? Array::Create(m_arena, m_pendingNumbers.GetPtr() + firstNumber,
                                             m_pendingNumbers.GetSize() - firstNumber)
-                            : Create<Array>(m_pendingItems.GetPtr() + firstItem, m_pendingItems.GetSize() - firstItem);
+                            : Array::Create(m_arena, m_pendingItems.GetPtr() + firstItem,
+                                            m_pendingItems.GetSize() - firstItem);
+        if (!array)
+            Fail("out of memory");
     }
     m_pendingNumbers.Resize(firstNumber);
     unstack(m_pendingItems, firstItem, array != nullptr);
@@ -304,9 +312,14 @@ Value* JsonParser::ParseMap()
             closed = true;
             break;
         }
-        mrlString key;
-        if (!ParseString(key))
+        if (!ParseString())
             break;
+        // Until it is stacked with its value, the key holds nothing to end.
+        String* key = String::Create(m_arena, m_text.GetPtr(), m_text.GetSize());
+        if (!key) {
+            Fail("out of memory");
+            break;
+        }
         c = SkipUntil(":}");
         if (c == '\0') {
             Fail("':' not found");
@@ -322,7 +335,7 @@ Value* JsonParser::ParseMap()
             DeleteValue(value);
             break;
         }
-        m_pendingEntries.PushBack(mrlPair<mrlString, Value*>(key, value));
+        m_pendingEntries.PushBack(MapEntry{key, value});
         c = SkipUntil(",}");
         if (c == '\0') {
             Fail("illegal end of parseObject");
@@ -337,7 +350,9 @@ Value* JsonParser::ParseMap()
     Map* map = nullptr;
     if (closed) {
         --m_depth;
-        map = Create<Map>(m_pendingEntries.GetPtr() + first, m_pendingEntries.GetSize() - first);
+        map = Map::Create(m_arena, m_pendingEntries.GetPtr() + first, m_pendingEntries.GetSize() - first);
+        if (!map)
+            Fail("out of memory");
     }
     unstack(m_pendingEntries, first, map != nullptr);
     return map;

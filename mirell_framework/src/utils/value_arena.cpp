@@ -49,6 +49,17 @@ void* ValueArena::Allocate(std::size_t size, std::size_t alignment)
     char* start = alignedUp(m_free, alignment);
     const bool fits = m_newest && reinterpret_cast<std::uintptr_t>(start) + size
                                       <= reinterpret_cast<std::uintptr_t>(m_end);
+    if (!fits && m_newest && size > largestBlockBytes / 16) {
+        // A large request (the elements of a long array) gets a block of its own
+        // behind the newest one, so that the newest one's rest is not wasted.
+        auto* block = static_cast<Block*>(MirellFramework::Allocate(sizeof(Block) + size + alignment));
+        if (!block)
+            return nullptr;
+        block->older = m_newest->older;
+        block->bytes = size + alignment;
+        m_newest->older = block;
+        return alignedUp(reinterpret_cast<char*>(block + 1), alignment);
+    }
     if (!fits) {
         std::size_t bytes = m_newest ? 2 * m_newest->bytes : firstBlockBytes;
         if (bytes > largestBlockBytes)

@@ -265,12 +265,47 @@ TEST(MotionReading, DropsUnusableUserData)
                         {"Time": 1}, "Loose", {"Time": 1e40, "Value": "Far"}, {"Time": 1.5, "Value": "Last"}])"),
          result);
     ASSERT_TRUE(result.read);
-    EXPECT_EQ(result.warnings, 5);
+    // The first drop is named, the others counted.
+    ASSERT_EQ(result.warnings, 2);
+    EXPECT_NE(FrameworkTest::loggedLines().front().find("user data 1 is dropped"), std::string::npos);
+    EXPECT_NE(FrameworkTest::loggedLines().back().find("4 more motion user data are dropped"), std::string::npos);
     ASSERT_EQ(result.data.Events.GetSize(), 2);
     EXPECT_EQ(result.data.EventCount, 2);
     EXPECT_TRUE(result.data.Events[0].Value == "First");
     EXPECT_TRUE(result.data.Events[1].Value == "Last");
     EXPECT_EQ(result.data.Events[1].FireTime, 1.5f);
+}
+
+// Long arrays of elements that can be neither curves nor events log two lines
+// each, not one per element.
+TEST(MotionReading, ManyUnusableElementsAreCountedNotEachReported)
+{
+    struct Case
+    {
+        const char* name;
+        const char* element;
+    };
+    const std::vector<Case> cases = {
+        {"numbers", "0"}, {"texts", "\"\""}, {"empty objects", "{}"}, {"empty arrays", "[]"}};
+    constexpr int count = 20000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string elements = "[";
+        for (int i = 0; i < count; ++i)
+            elements += std::string(i ? "," : "") + c.element;
+        elements += "]";
+        for (const bool asCurves : {true, false}) {
+            ReadResult result;
+            read(motionFile(asCurves ? elements : "[]", R"("Duration": 2)", asCurves ? "[]" : elements), result);
+            ASSERT_TRUE(result.read);
+            ASSERT_EQ(result.warnings, 2);
+            EXPECT_NE(FrameworkTest::loggedLines().front().find(asCurves ? "curve 0 " : "user data 0 "),
+                      std::string::npos);
+            EXPECT_NE(FrameworkTest::loggedLines().back().find(std::to_string(count - 1) + " more motion "),
+                      std::string::npos);
+            EXPECT_EQ(result.data.Curves.GetSize() + result.data.Events.GetSize(), 0);
+        }
+    }
 }
 
 TEST(MotionReading, OtherDamageIsReportedAndWorkedAround)

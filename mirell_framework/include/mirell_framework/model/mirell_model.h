@@ -6,6 +6,7 @@
 // weight blends toward the new value.
 
 #include "mirell_framework/id/mirell_id.h"
+#include "mirell_framework/id/mirell_id_index.h"
 #include "mirell_framework/type/mrl_map.h"
 #include "mirell_framework/type/mrl_vector.h"
 
@@ -78,6 +79,10 @@ private:
     mrlVector<const MirellId*> m_parameterIds;
     mrlVector<const MirellId*> m_partIds;
     mrlVector<const MirellId*> m_drawableIds;
+    // Every parameter and part id with its index, real or virtual, so that a file
+    // naming many ids the model lacks is not searched in turn for each of them.
+    MirellIdIndex m_parameterIndices;
+    MirellIdIndex m_partIndices;
 };
 
 } // namespace Pelora::Mirell::Framework

@@ -89,6 +89,8 @@ private:
     Utils::Value* m_physics;
     Utils::Value* m_pose;
     Utils::Value* m_hitAreas;
+    Utils::Value* m_eyeBlinkIds;
+    Utils::Value* m_lipSyncIds;
 };
 
 } // namespace Pelora::Mirell::Framework

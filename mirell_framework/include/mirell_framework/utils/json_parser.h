@@ -39,7 +39,8 @@ private:
     Element ParseValue();
     Value* ParseMap();
     Value* ParseArray();
-    bool ParseString(mrlString& text);
+    // Reads a string's text into m_text.
+    bool ParseString();
     Element ParseNumber();
     // A new value in the arena; null, with the error set, when there is no memory.
     template <typename T, typename... Arguments>
@@ -67,7 +68,9 @@ private:
     // elements.
     mrlVector<Value*> m_pendingItems;
     mrlVector<float> m_pendingNumbers;
-    mrlVector<mrlPair<mrlString, Value*>> m_pendingEntries;
+    mrlVector<MapEntry> m_pendingEntries;
+    // The bytes of the string being read, kept for the next one.
+    mrlVector<char> m_text;
 };
 
 } // namespace Pelora::Mirell::Framework::Utils

@@ -9,10 +9,14 @@
 // gives back the memory of all of them at once. The shared values are never ended.
 // An array of nothing but numbers keeps them as floats; it makes Float values for
 // them, in one block of its own, only when an element is asked for as a value.
+// Containers keep their elements in the arena, in arrays of exactly their size.
 
 #include "mirell_framework/type/mrl_map.h"
 #include "mirell_framework/type/mrl_string.h"
 #include "mirell_framework/type/mrl_vector.h"
+#include "mirell_framework/utils/value_arena.h"
+
+#include <cstddef>
 
 namespace Pelora::Mirell::Framework::Utils {
 
@@ -67,23 +71,36 @@ public:
 protected:
     // Keeps `text` as this value's text form and returns the kept copy.
     const mrlString& KeepText(const mrlString& text);
+    bool HasKeptText() const { return m_cachedText != nullptr; }
 
 private:
     // Made on the first KeepText: most values are never asked for their text.
     mrlString* m_cachedText = nullptr;
 };
 
+// Keeps its text in its own last bytes, which run on past its end in the arena for
+// a text of more than three bytes; NUL-terminated. The mrlString that GetString
+// answers is made only when asked for.
 class String : public Value
 {
 public:
-    explicit String(const mrlString& text) : m_text(text) {}
-    const mrlString& GetString(const mrlString& = "", const mrlString& = "") override { return m_text; }
+    // A new String of the `length` bytes at `text` in `arena`, or null when it has
+    // no memory.
+    static String* Create(ValueArena& arena, const char* text, int length);
+
+    const mrlString& GetString(const mrlString& = "", const mrlString& = "") override;
+    const char* GetRawString(const mrlString& = "", const mrlString& = "") override { return m_text; }
     bool IsString() override { return true; }
-    bool Equals(const char* text) override { return m_text == text; }
-    bool Equals(const mrlString& text) override { return m_text == text; }
+    bool Equals(const char* text) override;
+    bool Equals(const mrlString& text) override;
+    int GetLength() const { return m_length; }
+    const char* GetText() const { return m_text; }
 
 private:
-    mrlString m_text;
+    explicit String(int length) : m_length(length) {}
+
+    int m_length;
+    char m_text[4];
 };
 
 class Float : public Value
@@ -147,41 +164,63 @@ private:
 class Array : public Value
 {
 public:
-    // Owns the `count` values at `items`.
-    Array(Value* const* items, int count);
-    // The `count` numbers at `numbers`.
-    Array(const float* numbers, int count);
+    // A new Array in `arena` owning the `count` values at `items`, or of the `count`
+    // numbers at `numbers`; both are copied into the arena. Null when it has no
+    // memory.
+    static Array* Create(ValueArena& arena, Value* const* items, int count);
+    static Array* Create(ValueArena& arena, const float* numbers, int count);
     ~Array() override;
     const mrlString& GetString(const mrlString& defaultValue = "", const mrlString& indent = "") override;
     Value& operator[](int index) override;
     Value& operator[](const char* key) override { return Value::operator[](key); }
     Value& operator[](const mrlString& key) override { return Value::operator[](key); }
-    int GetSize() override { return m_holdsNumbers ? m_numbers.GetSize() : m_items.GetSize(); }
+    int GetSize() override { return m_vector ? m_vector->GetSize() : m_count; }
+    // Made on the first call; from then on it holds the elements.
     mrlVector<Value*>* GetVector(mrlVector<Value*>* = nullptr) override;
     bool IsArray() override { return true; }
 
     // The elements as floats when they are all numbers, else null (also for an
     // empty array): a long array of numbers is read this way without a value per
     // element.
-    const float* GetNumbers() const { return m_holdsNumbers ? m_numbers.GetPtr() : nullptr; }
+    const float* GetNumbers() const { return m_holdsNumbers ? static_cast<const float*>(m_elements) : nullptr; }
 
 private:
-    // The elements as values; an array of numbers makes them on the first call.
-    mrlVector<Value*>& Items();
+    Array(void* elements, int count, bool holdsNumbers)
+        : m_elements(elements), m_count(count), m_holdsNumbers(holdsNumbers && count > 0)
+    {
+    }
+    // The Array of `count` elements of `elementBytes` each, copied into `arena`.
+    static Array* Make(ValueArena& arena, const void* elements, std::size_t elementBytes, int count,
+                       bool holdsNumbers);
+    // The element at `index` (within the size) as a value, or null when there is
+    // no memory to make it.
+    Value* ItemAt(int index);
+    // The Float values for the numbers, all in one block, made on the first call.
+    Float* NumberValues();
 
-    mrlVector<Value*> m_items;
-    bool m_holdsNumbers = false;
-    mrlVector<float> m_numbers;
-    // The Float values made for m_numbers, all in one block.
+    // The elements in the arena: `m_count` value pointers, or floats.
+    void* m_elements;
+    int m_count;
+    bool m_holdsNumbers;
     Float* m_numberValues = nullptr;
+    mrlVector<Value*>* m_vector = nullptr;
+};
+
+// One entry of a map as read: its key, a String in the arena, and its value.
+struct MapEntry
+{
+    String* key;
+    Value* value;
 };
 
 class Map : public Value
 {
 public:
-    // Owns the values of the `count` entries at `entries`; a repeated key replaces
-    // (and ends) the earlier value.
-    Map(const mrlPair<mrlString, Value*>* entries, int count);
+    // A new Map in `arena` owning the keys and values of the `count` entries at
+    // `entries`, or null (owning nothing) when the arena has no memory. A repeated
+    // key keeps the place of its first entry and the last value, and the earlier
+    // values are ended.
+    static Map* Create(ValueArena& arena, const MapEntry* entries, int count);
     ~Map() override;
     const mrlString& GetString(const mrlString& defaultValue = "", const mrlString& indent = "") override;
     Value& operator[](const char* key) override;
@@ -189,14 +228,28 @@ public:
     Value& operator[](const mrlString& key) override;
     Value& operator[](int index) override { return Value::operator[](index); }
     const mrlVector<mrlString>& GetKeys() override;
-    int GetSize() override { return m_entries.GetSize(); }
-    mrlMap<mrlString, Value*>* GetMap(mrlMap<mrlString, Value*>* = nullptr) override { return &m_entries; }
+    int GetSize() override { return m_map ? m_map->GetSize() : m_count; }
+    // Made on the first call (or when a key is added); from then on it holds the entries.
+    mrlMap<mrlString, Value*>* GetMap(mrlMap<mrlString, Value*>* defaultValue = nullptr) override;
     bool IsMap() override { return true; }
 
 private:
-    void Put(const mrlString& key, Value* value);
+    Map(MapEntry* entries, int count) : m_entries(entries), m_count(count) {}
+    // Takes the entries read into this map's own ones; `sorted` holds their
+    // positions in key order.
+    void Fill(const MapEntry* entries, int count, const int* sorted);
+    // A large map keeps the positions of its own entries in key order right
+    // behind them, so that it finds a key in log time; a small one searches.
+    bool KeepsOrder() const;
+    int* Sorted() const { return reinterpret_cast<int*>(m_entries + m_count); }
+    // The position of the entry whose key is `key` (of `length` bytes), or -1.
+    int Find(const char* key, int length);
+    Value* ValueAt(int position) const;
 
-    mrlMap<mrlString, Value*> m_entries;
+    // The entries in the arena, with distinct keys, in file order.
+    MapEntry* m_entries;
+    int m_count;
+    mrlMap<mrlString, Value*>* m_map = nullptr;
     mrlVector<mrlString>* m_keys = nullptr;
 };
 

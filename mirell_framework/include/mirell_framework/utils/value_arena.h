@@ -30,9 +30,12 @@ public:
         return memory ? new (memory) T(std::forward<Arguments>(arguments)...) : nullptr;
     }
 
+    // `size` bytes aligned to `alignment`, or null when the framework's allocator
+    // gives no memory.
+    void* Allocate(std::size_t size, std::size_t alignment);
+
 private:
     struct Block;
-    void* Allocate(std::size_t size, std::size_t alignment);
 
     Block* m_newest = nullptr;
     // The unused rest of the newest block.
