@@ -73,6 +73,18 @@ void play(Model& model, ManualClock& clock, int frames, double seconds = 1.0 / 3
     }
 }
 
+// A valid motion of 40 MB (mostly spaces) that the settings name eight times.
+void namingOneLargeMotionEightTimes(const ModelFolderCopy& copy)
+{
+    const std::string motion = copy.read("motions/idle_01.motion3.json");
+    copy.write("motions/large.motion3.json", "{" + std::string(40 * 1024 * 1024, ' ') + motion.substr(1));
+    std::string entries;
+    for (int i = 0; i < 8; ++i)
+        entries += std::string(i ? "," : "") + R"({"File": "motions/large.motion3.json"})";
+    copy.write("testmodel.model3.json",
+               R"({"Version": 3, "FileReferences": {"Moc": "testmodel.moc3", "Motions": {"Idle": [)" + entries + "]}}}");
+}
+
 } // namespace
 
 TEST(Model, LoadsEveryFileOfTheFolder)
@@ -247,6 +259,8 @@ TEST(Model, RefusedModels)
          "Invalid expression! path:<dir>/expressions/angry.exp3.json"},
         {"settings without moc", [](auto& copy) { copy.replace("testmodel.model3.json", "\"Moc\"", "\"Mocc\""); },
          "Invalid JSON!"},
+        {"one large motion named again and again", namingOneLargeMotionEightTimes,
+         "Too much motion data! The motion and expression files hold more than 268435456 bytes in all"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

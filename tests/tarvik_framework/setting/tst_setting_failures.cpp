@@ -117,3 +117,37 @@ TEST(SettingFailures, MoreTexturesThanTheRendererTakes)
     std::unique_ptr<Setting::Model> record(Setting::Model::loadFromModel3Json("/models/a/a.model3.json", atTheLimit));
     EXPECT_EQ(record->textures.size(), std::size_t(Setting::Model::maximumTextureCount));
 }
+
+TEST(SettingFailures, MoreMotionsOrExpressionsThanAModelReads)
+{
+    struct Case
+    {
+        const char* what;
+        std::string entry; // one entry of the list
+        std::string (*listOf)(const std::string& entries);
+        int maximum;
+    };
+    const std::vector<Case> cases = {
+        {"motions", R"({"File": "m.motion3.json"})",
+         [](const std::string& entries) { return R"("Motions": {"Idle": [)" + entries + "]}"; },
+         Setting::Model::maximumMotionCount},
+        {"expressions", R"({"Name": "e", "File": "e.exp3.json"})",
+         [](const std::string& entries) { return R"("Expressions": [)" + entries + "]"; },
+         Setting::Model::maximumExpressionCount},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto settingsNaming = [&](int count) {
+            std::string entries;
+            for (int i = 0; i < count; ++i)
+                entries += (i ? "," : "") + c.entry;
+            return R"({"FileReferences": {"Moc": "a.moc3", )" + c.listOf(entries) + "}}";
+        };
+        const Failure failure = loadExpectingFailure(settingsNaming(c.maximum + 1));
+        EXPECT_EQ(failure.what, std::string("Too many ") + c.what + "! count:" + std::to_string(c.maximum + 1)
+                                    + ", at most " + std::to_string(c.maximum));
+        std::unique_ptr<Setting::Model> record(
+            Setting::Model::loadFromModel3Json("/models/a/a.model3.json", settingsNaming(c.maximum)));
+        EXPECT_EQ(record->motions.size() + record->expressions.size(), std::size_t(c.maximum));
+    }
+}

@@ -27,6 +27,9 @@ constexpr std::uintmax_t sound = 64 * megabytes;
 constexpr std::uintmax_t texture = 64 * megabytes;
 // expressions, physics, pose and display information
 constexpr std::uintmax_t animationFile = 16 * megabytes;
+// all motion and expression files a model reads when it is built, together: entries
+// may name the same large file again and again
+constexpr std::uintmax_t motionsInAll = 256 * megabytes;
 } // namespace FileSizeLimit
 
 class AbstractLoader

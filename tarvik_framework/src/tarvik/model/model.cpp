@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace Pelora::Tarvik::Framework {
 namespace {
@@ -37,6 +39,26 @@ double uniformFraction(std::mt19937& engine)
     const double high = double(engine());
     return (low + high * 4294967296.0) / 18446744073709551616.0;
 }
+
+// The bytes of the motion and expression files read while a model is built, which
+// entries naming one large file again and again would otherwise multiply.
+class MotionBytesBudget
+{
+public:
+    // Counts `bytes` and hands them on; throws once all counted exceed the limit.
+    std::string take(std::string bytes)
+    {
+        m_total += bytes.size();
+        if (m_total > FileSizeLimit::motionsInAll)
+            TARVIK_THROW("Too much motion data! The motion and expression files hold more than "
+                             + std::to_string(FileSizeLimit::motionsInAll) + " bytes in all",
+                         "");
+        return bytes;
+    }
+
+private:
+    std::uintmax_t m_total = 0;
+};
 
 } // namespace
 
@@ -83,17 +105,18 @@ Model::Model(std::shared_ptr<AbstractLoader> loader, FrameClock clock)
 
     m_motionManager = {m_setting, std::make_shared<Ex::Stage1::MirellMotionManager>()};
     m_expressionManager = {m_setting, std::make_shared<Ex::Stage1::MirellMotionManager>()};
+    MotionBytesBudget budget;
     for (int i = 0; i < int(m_setting->motions.size()); ++i) {
-        auto motion =
-            std::make_shared<Motion>(m_loader->readMotion(i), m_setting, m_setting->motions[std::size_t(i)].id);
+        auto motion = std::make_shared<Motion>(budget.take(m_loader->readMotion(i)), m_setting,
+                                               m_setting->motions[std::size_t(i)].id);
         motion->setManager(m_motionManager.manager);
         m_motions.push_back(std::move(motion));
     }
     if (m_setting->motions.empty())
         m_eventEnabled = false;
     for (const Setting::ExpressionEntry& entry : m_setting->expressions) {
-        auto expression = std::make_shared<Expression>(m_loader->readExpression(entry.index), m_setting, entry.index,
-                                                       m_currentExpression);
+        auto expression = std::make_shared<Expression>(budget.take(m_loader->readExpression(entry.index)), m_setting,
+                                                       entry.index, m_currentExpression);
         expression->setManager(m_expressionManager.manager);
         m_expressions.push_back(std::move(expression));
     }

@@ -18,6 +18,22 @@ void requireValid(ModelSetting& setting)
         TARVIK_THROW("Invalid JSON!", "");
 }
 
+void requireAtMost(const char* what, int count, int maximum)
+{
+    if (count > maximum)
+        TARVIK_THROW(std::string("Too many ") + what + "! count:" + std::to_string(count) + ", at most "
+                         + std::to_string(maximum),
+                     "");
+}
+
+int motionEntryCount(ModelSetting& setting)
+{
+    int count = 0;
+    for (int g = 0; g < setting.GetMotionGroupCount(); ++g)
+        count += setting.GetMotionCount(setting.GetMotionGroupName(g));
+    return count;
+}
+
 } // namespace
 
 Model* Model::loadFromModel3Json(const std::filesystem::path& path, const std::string& json)
@@ -33,10 +49,9 @@ Model::Model(std::string folder, std::string settingsFileName, ModelSetting& set
     : dir(std::move(folder)), fileName(std::move(settingsFileName))
 {
     requireValid(setting);
-    if (setting.GetTextureCount() > maximumTextureCount)
-        TARVIK_THROW("Too many textures! count:" + std::to_string(setting.GetTextureCount()) + ", at most "
-                         + std::to_string(maximumTextureCount),
-                     "");
+    requireAtMost("textures", setting.GetTextureCount(), maximumTextureCount);
+    requireAtMost("motions", motionEntryCount(setting), maximumMotionCount);
+    requireAtMost("expressions", setting.GetExpressionCount(), maximumExpressionCount);
     moc = setting.GetMocFileName();
     for (int i = 0; i < setting.GetTextureCount(); ++i)
         textures.emplace_back(setting.GetTextureFileName(i));

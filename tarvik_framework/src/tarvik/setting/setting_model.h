@@ -52,11 +52,15 @@ public:
     // Settings naming more textures are refused: every texture costs a texture
     // object and its picture's memory in the renderer.
     static constexpr int maximumTextureCount = 64;
+    // Settings naming more motion or expression entries are refused: every entry
+    // reads and keeps its own copy of its file, even when entries name the same one.
+    static constexpr int maximumMotionCount = 1024;
+    static constexpr int maximumExpressionCount = 1024;
 
     // A new record, owned by the caller, from the settings file at `path` with the
     // text `json`. Throws the framework exception "Invalid JSON!" when the text does
-    // not parse or names no moc, "Too many textures!" when it names more than
-    // maximumTextureCount; nothing is created then.
+    // not parse or names no moc, "Too many textures!", "Too many motions!" or "Too many
+    // expressions!" when it names more than the maximum count; nothing is created then.
     static Model* loadFromModel3Json(const std::filesystem::path& path, const std::string& json);
 
     // Fills the record from valid settings; throws as loadFromModel3Json. Takes a
