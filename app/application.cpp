@@ -16,7 +16,7 @@
 
 #include <Qt3DCore/QEntity>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QUrl>
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -101,7 +101,7 @@ Application::Application(int& argc, char** argv)
     initialiseResources();
     Pelora::Tarvik::Framework::Qt3D::setupSurfaceFormat();
     Pelora::Tarvik::Framework::Qt3D::setupRenderLoop();
-    m_app = std::make_unique<QGuiApplication>(argc, argv);
+    m_app = std::make_unique<QApplication>(argc, argv);
     setupApplicationIdentity(*m_app);
     registerApplicationTypes();
     m_registration = std::make_unique<ModelRegistration>();

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QApplication;
 class QGuiApplication;
 class QQmlApplicationEngine;
 class QQmlContext;
@@ -47,7 +48,8 @@ public:
     int exec();
 
 private:
-    std::unique_ptr<QGuiApplication> m_app;
+    // Widgets, so that the QML file dialogs are the platform's own or Qt's widget dialog.
+    std::unique_ptr<QApplication> m_app;
     std::unique_ptr<ModelRegistration> m_registration;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

@@ -579,7 +579,7 @@ ApplicationWindow {
         title: "モデル(.motion3.json)を(6つまで)選択してください"
         selectExisting: true
         selectMultiple: true
-        nameFilters: ["Model3 Json (*.motion3.json)"]
+        nameFilters: ["Motion3 Json (*.motion3.json)"]
         folder: shortcuts.home
         onAccepted: {
             var paths = []

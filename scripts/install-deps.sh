@@ -11,7 +11,7 @@ packages=(
   qtbase5-dev qtbase5-dev-tools qtdeclarative5-dev qtquickcontrols2-5-dev
   qml-module-qtqml qml-module-qtquick2 qml-module-qtquick-window2
   qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-templates2
-  qml-module-qtquick-dialogs qml-module-qtquick-layouts qml-module-qtquick-shapes
+  qml-module-qtquick-dialogs qml-module-qtquick-privatewidgets qml-module-qtquick-layouts qml-module-qtquick-shapes
   qml-module-qt-labs-settings qml-module-qttest
   # Qt3D with its Scene3D item and QML modules
   qt3d5-dev qml-module-qt3d qml-module-qtquick-scene3d

@@ -3,6 +3,7 @@
 
 #include "application.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -78,6 +79,8 @@ void StartupTest::splashComesFirst()
     QCOMPARE(splash->modality(), Qt::ApplicationModal);
     QCOMPARE(findWindow(false), nullptr);
     QVERIFY(!QGuiApplication::windowIcon().isNull());
+    // Without widgets the file dialogs would be a QML fallback that lists no model file.
+    QVERIFY(qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
 
 void StartupTest::mainWindowFollows()

@@ -7,7 +7,7 @@
 #include <tarvik/qt3d/render_loop.h>
 #include <tarvik/qt3d/surface_format.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     Vantor::initialiseResources();
     Pelora::Tarvik::Framework::Qt3D::setupSurfaceFormat();
     Pelora::Tarvik::Framework::Qt3D::setupRenderLoop();
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     Vantor::setupApplicationIdentity(app);
     Vantor::registerApplicationTypes();
     Vantor::registerDeveloperTypes();

@@ -19,15 +19,12 @@
 using TestSupport::readFile;
 using TestSupport::treeOf;
 using TestSupport::writeFile;
+using WindowTest::click;
 using WindowTest::loggedLines;
+using WindowTest::read;
 using WindowTest::WindowFixture;
 
 namespace {
-
-QVariant read(QObject* object, const char* name)
-{
-    return object ? object->property(name) : QVariant();
-}
 
 // The rows of a QML list model, one role each.
 QStringList rows(QObject* listModel, const char* role)
@@ -40,14 +37,6 @@ QStringList rows(QObject* listModel, const char* role)
     for (int row = 0; row < model->rowCount(); ++row)
         result << model->data(model->index(row, 0), roleId).toString();
     return result;
-}
-
-void click(WindowFixture& fixture, const QString& objectName)
-{
-    QQuickItem* target = fixture.item(objectName);
-    QVERIFY2(target, qPrintable(objectName));
-    QVERIFY2(target->isVisible() && target->isEnabled(), qPrintable(objectName));
-    QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, QmlTest::centreOf(target));
 }
 
 // Writes what an earlier registration left in the model folder: camera, names and icon.

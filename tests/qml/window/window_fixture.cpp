@@ -149,4 +149,17 @@ void WindowFixture::settle(int frames) const
     }
 }
 
+QVariant read(QObject* object, const char* name)
+{
+    return object ? object->property(name) : QVariant();
+}
+
+void click(WindowFixture& fixture, const QString& objectName)
+{
+    QQuickItem* target = fixture.item(objectName);
+    QVERIFY2(target, qPrintable(objectName));
+    QVERIFY2(target->isVisible() && target->isEnabled(), qPrintable(objectName));
+    QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, QmlTest::centreOf(target));
+}
+
 } // namespace WindowTest

@@ -80,4 +80,9 @@ private:
     std::unique_ptr<QmlTest::Document> m_document;
 };
 
+// A property of `object`, or nothing when there is no object.
+QVariant read(QObject* object, const char* name);
+// Clicks the middle of a visible, enabled item with the mouse.
+void click(WindowFixture& fixture, const QString& objectName);
+
 } // namespace WindowTest
