@@ -15,6 +15,14 @@ namespace {
 
 const QString lineBreakMark = QStringLiteral("<br>");
 
+// The text after a value's opening apostrophe up to the line's last one: the quoting
+// knows no escape, so an apostrophe inside the value is written as it is.
+QString quotedValue(const QString& value)
+{
+    const int last = value.lastIndexOf(QLatin1Char('\''));
+    return last > 0 ? value.mid(1, last - 1) : value.mid(1);
+}
+
 // The value after `prefix` on the first line at or after `cursor` that starts with it;
 // a value opening with an apostrophe is cut to the quoted text. `cursor` moves just
 // past the matching line, or to the end when no line matches.
@@ -25,7 +33,7 @@ std::optional<QString> findValue(const QStringList& lines, int& cursor, const QS
             continue;
         QString value = lines[cursor].mid(prefix.size());
         if (value.startsWith(QLatin1Char('\'')))
-            value = Vantor::apostropheQuoted(value);
+            value = quotedValue(value);
         ++cursor;
         return value;
     }
@@ -130,7 +138,8 @@ void InfoManager::readSettingFile(QString path, QString modelName)
     if (desc)
         emit printLog(QStringLiteral("info"), QStringLiteral("skin_description: ") + *desc);
 
-    m_name = name.value_or(QString());
+    // Line breaks were written as "<br>", in the name as in the description.
+    m_name = name.value_or(QString()).replace(lineBreakMark, QStringLiteral("\n"));
     m_desc = desc.value_or(QString()).replace(lineBreakMark, QStringLiteral("\n"));
 }
 

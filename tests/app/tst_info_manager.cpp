@@ -134,6 +134,14 @@ void InfoManagerTest::readBack_data()
     QTest::newRow("other model names need the space")
         << QByteArray("set_friendly_name avatar2 'No'\nset_friendly_name avatar 'Yes'\n")
         << "Yes" << "" << QStringList{"friendly_name:    Yes"};
+    QTest::newRow("apostrophes inside the values")
+        << QByteArray("set_friendly_name avatar 'avatar's name'\n"
+                      "set_avatar_skin_description avatar default 'it's the avatar's desc'\n")
+        << "avatar's name" << "it's the avatar's desc"
+        << QStringList{"friendly_name:    avatar's name", "skin_description: it's the avatar's desc"};
+    QTest::newRow("line breaks in the name")
+        << QString("set_friendly_name avatar 'ヴァンタ<br>ちゃん 2号'\n").toUtf8() << "ヴァンタ\nちゃん 2号" << ""
+        << QStringList{"friendly_name:    ヴァンタ<br>ちゃん 2号"};
     QTest::newRow("first match wins, UTF-8 with BOM")
         << QByteArray("\xEF\xBB\xBFset_friendly_name avatar '名前'\nset_friendly_name avatar 'second'\n")
         << "名前" << "" << QStringList{"friendly_name:    名前"};
