@@ -228,10 +228,17 @@ void ModelLoadingTest::failedLoadKeepsTheModel_data()
                                                << "";
     QTest::newRow("missing moc3") << "testmodel.moc3" << QByteArray() << ""
                                   << "File not exist! path:";
+    // The core's own reason follows the framework's text.
     QTest::newRow("moc3 without its signature") << "testmodel.moc3" << QByteArray("not a moc at all") << ""
-                                                << "Null MOC!";
+                                                << "Null MOC! (mrlReviveMocInPlace: \"size\" is invalid.)";
     QTest::newRow("moc3 that does not revive") << "testmodel.moc3" << QByteArray("MOC3").append(256, '\x7f') << ""
-                                               << "Null MOC!";
+                                               << "Null MOC! (mrlReviveMocInPlace: \"size\" is invalid.)";
+    QTest::newRow("moc3 of a later version")
+        << "testmodel.moc3" << QByteArray("MOC3\x7f").append(2043, '\0') << ""
+        << "Null MOC! (mrlReviveMocInPlace is failed. The Core unsupport later than moc3 ver:";
+    QTest::newRow("moc3 with empty tables")
+        << "testmodel.moc3" << QByteArray("MOC3\x01").append(2043, '\0') << ""
+        << "Null MOC! (mrlReviveMocInPlace is failed. Malformed moc3 file: ";
 }
 
 void ModelLoadingTest::failedLoadKeepsTheModel()

@@ -1,5 +1,6 @@
 #include "tarvik/qml_scene/pelora_scene.h"
 
+#include "tarvik/framework/exception.h"
 #include "tarvik/framework/loader.h"
 #include "tarvik/model/model.h"
 #include "tarvik/qml/pelora_model.h"
@@ -104,7 +105,7 @@ void PeloraScene::setSrc(const QString& path)
         const std::filesystem::path file(path.toLocal8Bit().toStdString());
         scene = std::make_shared<Qt3D::Scene>(std::make_shared<Loader>(file));
     } catch (const std::exception& failure) {
-        const QString reason = QString::fromLocal8Bit(failure.what());
+        const QString reason = QString::fromLocal8Bit(Framework::describeFailure(failure).c_str());
         qWarning().noquote() << QStringLiteral("The model %1 could not be loaded: %2").arg(path, reason);
         setLoadError(reason);
         return;

@@ -1,5 +1,7 @@
 #include "tarvik/framework/default_allocator.h"
 
+#include "tarvik/framework/core_error_line.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@ void printLine(const char* message)
 {
     std::printf("%s\n", message);
     std::fflush(stdout);
+    Pelora::Tarvik::Framework::noteLogLine(message);
 }
 
 } // namespace

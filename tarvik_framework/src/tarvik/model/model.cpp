@@ -1,6 +1,7 @@
 #include "tarvik/model/model.h"
 
 #include "tarvik/framework/auto_setup.h"
+#include "tarvik/framework/core_error_line.h"
 #include "tarvik/framework/exception.h"
 #include "tarvik/framework/loader.h"
 #include "tarvik/model/display_info.h"
@@ -77,12 +78,13 @@ Model::Model(std::shared_ptr<AbstractLoader> loader, FrameClock clock)
     const std::string moc = m_loader->readMoc();
     if (moc.empty())
         TARVIK_THROW("Null MOC!", "");
+    takeCoreErrorLine();
     m_moc.reset(MirellMoc::Create(moc.data(), moc.size()));
     if (!m_moc)
-        TARVIK_THROW("Null MOC!", "");
+        TARVIK_THROW_BECAUSE("Null MOC!", "", takeCoreErrorLine());
     m_model.reset(m_moc->CreateModel());
     if (!m_model)
-        TARVIK_THROW("Invalid Model", "");
+        TARVIK_THROW_BECAUSE("Invalid Model", "", takeCoreErrorLine());
 
     if (const std::string physics = m_loader->readPhysics(); !physics.empty()) {
         m_physics.reset(MirellPhysics::Create(physics.data(), physics.size()));

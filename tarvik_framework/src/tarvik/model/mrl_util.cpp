@@ -1,5 +1,6 @@
 #include "tarvik/model/mrl_util.h"
 
+#include "tarvik/framework/core_error_line.h"
 #include "tarvik/framework/exception.h"
 
 #include <cstdlib>
@@ -44,10 +45,11 @@ Mirell::Core::mrlMoc* mallocMoc(const void* data, std::uint64_t size)
     if (!copy)
         throw std::bad_alloc();
     std::memcpy(copy, data, std::size_t(size));
+    takeCoreErrorLine();
     Mirell::Core::mrlMoc* moc = Mirell::Core::mrlReviveMocInPlace(copy, static_cast<unsigned int>(size));
     if (!moc) {
         release(copy);
-        TARVIK_THROW("Invalid moc! Failed to mrlReviveMocInPlace!", "日本語のヒント");
+        TARVIK_THROW_BECAUSE("Invalid moc! Failed to mrlReviveMocInPlace!", "日本語のヒント", takeCoreErrorLine());
     }
     return moc;
 }

@@ -1,5 +1,6 @@
 #include "tarvik/qml/pelora_model.h"
 
+#include "tarvik/framework/exception.h"
 #include "tarvik/framework/loader.h"
 #include "tarvik/model/model.h"
 #include "tarvik/qml/item_lists.h"
@@ -56,7 +57,7 @@ void PeloraModel::setSrc(const QString& path)
     try {
         load(path);
     } catch (const std::exception& failure) {
-        const QString reason = QString::fromLocal8Bit(failure.what());
+        const QString reason = QString::fromLocal8Bit(Framework::describeFailure(failure).c_str());
         qWarning().noquote() << QStringLiteral("The model %1 could not be loaded: %2").arg(path, reason);
         setLoadError(reason);
         return;
