@@ -31,8 +31,10 @@ void writeCommandFile(const QString& filePath, const QString& content, const Log
     if (content.isEmpty())
         return;
     const bool written = writeTextFile(filePath, content);
-    if (!written || !QFileInfo::exists(filePath))
+    if (!written || !QFileInfo::exists(filePath)) {
         log(QStringLiteral("error"), QStringLiteral("設定ファイルの書き出しに失敗しました。"));
+        return;
+    }
     log(QStringLiteral("info"), filePath + QStringLiteral("を書き出しました。"));
 }
 

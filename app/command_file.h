@@ -22,7 +22,7 @@ QString formatCommandNumber(double value);
 QString apostropheQuoted(const QString& text);
 
 // Writes `content` to `filePath` unless it is empty and reports the outcome
-// through `log`: an error when the file could not be written, then the info line.
+// through `log`: the info line when it was written, an error when it was not.
 void writeCommandFile(const QString& filePath, const QString& content, const LogFunction& log);
 
 } // namespace Vantor

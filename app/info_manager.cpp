@@ -97,6 +97,7 @@ void InfoManager::saveIcon(QString path, QString modelName)
     QDir().mkdir(path);
     if (!QFileInfo(path).isDir()) {
         qDebug().noquote() << QStringLiteral("コピー先のディレクトリ生成に失敗しました");
+        emit printLog(QStringLiteral("error"), QStringLiteral("コピー先のフォルダを作成できませんでした。") + path);
         return;
     }
     const QString target = path + QStringLiteral("/ico_") + modelName + QLatin1Char('.') + QFileInfo(m_icon).suffix();

@@ -116,6 +116,7 @@ bool ModelDirectory::isExistFile(QString filePath)
 
 void ModelDirectory::saveDir(QString toDirPath)
 {
+    m_copyFailed = false;
     qDebug().noquote() << toDirPath;
     std::cout << "from: " << quoted(m_modelFolder) << std::endl;
     const QDir source(m_modelFolder);
@@ -147,6 +148,9 @@ void ModelDirectory::saveDir(QString toDirPath)
     for (const QString& expression : qAsConst(m_expressionFiles))
         copyListedFile(expression, toDirPath);
 
+    // A copy with a failure is no saved folder: its errors are the outcome.
+    if (m_copyFailed)
+        return;
     emit printLog(QStringLiteral("info"), toDirPath + QStringLiteral("に保存しました。"));
     QDesktopServices::openUrl(QUrl::fromLocalFile(toDirPath));
 }
@@ -244,6 +248,7 @@ bool ModelDirectory::makeFolder(const QString& path)
 
 void ModelDirectory::reportError(const QString& text, const QString& path)
 {
+    m_copyFailed = true;
     emit printLog(QStringLiteral("error"), text + path);
 }
 

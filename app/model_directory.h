@@ -47,4 +47,5 @@ private:
     QStringList m_motionFiles;
     QStringList m_expressionFiles;
     QSet<QString> m_skippedEntries; // links and special files reported by the running copy
+    bool m_copyFailed = false;      // the running copy reported an error
 };

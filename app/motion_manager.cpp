@@ -156,6 +156,7 @@ void MotionManager::saveMotion(QString path)
     // A link standing there would take the copies out of the export folder.
     if (!QFileInfo(motionsFolder).isDir() || QFileInfo(motionsFolder).isSymLink()) {
         qDebug().noquote() << QStringLiteral("コピー先のディレクトリ生成に失敗しました");
+        emit printLog(QStringLiteral("error"), QStringLiteral("コピー先のフォルダを作成できませんでした。") + motionsFolder);
         return;
     }
     for (const HotkeyMotion& motion : qAsConst(m_motions)) {

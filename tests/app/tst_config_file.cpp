@@ -175,14 +175,13 @@ void ConfigFileTest::failedWriteKeepsOldFileAndReportsError()
         manager.writeSettingFile(m_dir->path(), QStringLiteral("avatar"));
     }
     QCOMPARE(readFile(file), QByteArray("previous\n"));
-    QCOMPARE(log.entries, (QList<TestSupport::LogEntry>{{"error", "設定ファイルの書き出しに失敗しました。"},
-                                                         {"info", file + "を書き出しました。"}}));
+    // The error alone: no line claims the file was written.
+    QCOMPARE(log.entries, (QList<TestSupport::LogEntry>{{"error", "設定ファイルの書き出しに失敗しました。"}}));
 
     log.entries.clear();
     const QString missingFolder = m_dir->filePath(QStringLiteral("missing"));
     manager.writeSettingFile(missingFolder, QStringLiteral("avatar"));
-    QCOMPARE(log.entries, (QList<TestSupport::LogEntry>{{"error", "設定ファイルの書き出しに失敗しました。"},
-                                                         {"info", missingFolder + "/cc_avatar.cfg" + "を書き出しました。"}}));
+    QCOMPARE(log.entries, (QList<TestSupport::LogEntry>{{"error", "設定ファイルの書き出しに失敗しました。"}}));
 }
 
 void ConfigFileTest::nonFiniteValuesWriteNothing_data()

@@ -231,7 +231,9 @@ void InfoManagerTest::saveIcon()
     writeFile(icon, "picture bytes");
     QTest::ignoreMessage(QtDebugMsg, "コピー先のディレクトリ生成に失敗しました");
     info.saveIcon(path(QStringLiteral("no/parent")), QStringLiteral("avatar"));
-    QVERIFY(log.entries.isEmpty());
+    QCOMPARE(log.entries,
+             (QList<LogEntry>{{"error", "コピー先のフォルダを作成できませんでした。" + path(QStringLiteral("no/parent"))}}));
+    log.entries.clear();
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("no"))));
 
     info.setIcon(QString());

@@ -236,7 +236,9 @@ void ModelDirectoryTest::saveDirRefusesPathsOutsideTheModel()
 
     QCOMPARE(treeOf(path("export")), (QStringList{"avatar/", "avatar/avatar.model3.json"}));
     QCOMPARE(log.texts("error"), QStringList{"モデルフォルダの外を指すファイルはコピーしません。" + listed});
-    QCOMPARE(log.texts("info"), QStringList{path("export/avatar") + "に保存しました。"});
+    // A copy that refused a file is not reported as saved, nor shown.
+    QCOMPARE(log.texts("info"), QStringList{});
+    QVERIFY(m_opened->urls.isEmpty());
 }
 
 void ModelDirectoryTest::saveDirTwiceReplacesAndKeepsExtras()
@@ -294,7 +296,7 @@ void ModelDirectoryTest::saveDirKeepsGoingWhenACopyFails()
     QVERIFY(errors[0].contains(path("out/avatar.big.moc3")));
     QVERIFY(errors[0].contains("File too large")); // the system's reason, not "Unknown error"
     QVERIFY(errors[1].contains(path("out/motions/missing.motion3.json")));
-    QCOMPARE(log.texts("info"), QStringList{path("out") + "に保存しました。"});
+    QCOMPARE(log.texts("info"), QStringList{});
 }
 
 void ModelDirectoryTest::saveDirSkipsLinksPipesAndDevices()

@@ -260,6 +260,8 @@ void MotionManagerTest::saveMotion()
     QTest::ignoreMessage(QtDebugMsg, "コピー先のディレクトリ生成に失敗しました");
     manager.saveMotion(m_dir->filePath("no/such/folder"));
     QVERIFY(!QFileInfo::exists(m_dir->filePath("no")));
+    QCOMPARE(log.texts("error"),
+             QStringList{"コピー先のフォルダを作成できませんでした。" + m_dir->filePath("no/such/folder/motions")});
 
     // A motions folder that is a link is not written through.
     TestSupport::makeFolder(m_dir->filePath("elsewhere"));
@@ -268,6 +270,7 @@ void MotionManagerTest::saveMotion()
     QTest::ignoreMessage(QtDebugMsg, "コピー先のディレクトリ生成に失敗しました");
     manager.saveMotion(m_dir->filePath("linked"));
     QCOMPARE(TestSupport::treeOf(m_dir->filePath("elsewhere")), QStringList{});
+    QCOMPARE(log.texts("error").size(), 2);
 }
 
 void MotionManagerTest::saveMotionKeepsCopiesWhenOneFails()

@@ -27,6 +27,8 @@ private slots:
     void refusedExportFolder_data();
     void refusedExportFolder();
     void leftoversOfKilledWritesAreRemoved();
+    void failedStepEndsTheRegistration_data();
+    void failedStepEndsTheRegistration();
 
 private:
     QString path(const QString& relative) const { return m_dir->filePath(relative); }
@@ -99,8 +101,11 @@ void RegistrationTest::registration()
 
     const QString exportFolder = facerig.facerigCustomDataPath() + "/" + modelDirectory.modelName();
     Vantor::ModelRegistration registration;
-    registration.registerModel(&modelDirectory, &motions, &info, exportFolder, modelDirectory.modelName(),
-                               facerig.facerigCustomDataPath(), applySettings);
+    QSignalSpy finished(&registration, &Vantor::ModelRegistration::finished);
+    QVERIFY(registration.registerModel(&modelDirectory, &motions, &info, exportFolder, modelDirectory.modelName(),
+                                       facerig.facerigCustomDataPath(), applySettings));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished[0], (QVariantList{true, exportFolder, exportFolder + "にモデルを登録しました。"}));
 
     QCOMPARE(treeOf(path("FaceRig/Mod/VP/PC_CustomData/Objects")),
              (QStringList{"avatar/", "avatar/avatar.2048/", "avatar/avatar.2048/texture_00.png",
@@ -172,15 +177,16 @@ void RegistrationTest::refusedExportFolder()
     info.setName(QStringLiteral("Avatar"));
     QList<TestSupport::LogEntry> log;
 
-    const bool registered = Vantor::registerModel(
+    const Vantor::RegistrationOutcome outcome = Vantor::registerModel(
         modelDirectory, motions, info, Vantor::RegistrationTarget{models + exportFolder, modelName, models},
         Vantor::RegistrationScope::Everything,
         [&log](const QString& category, const QString& text) { log.append({category, text}); });
 
-    QVERIFY(!registered);
+    QVERIFY(!outcome.succeeded);
     QCOMPARE(treeOf(m_dir->path()), before);
     const QString expected = modelName == QLatin1String("avatar") ? error + models + exportFolder : error;
     QCOMPARE(log, (QList<TestSupport::LogEntry>{{"error", expected}}));
+    QCOMPARE(outcome.message, "モデルを登録できませんでした。" + expected);
     QVERIFY(m_opened->urls.isEmpty());
 }
 
@@ -200,10 +206,69 @@ void RegistrationTest::leftoversOfKilledWritesAreRemoved()
     QVERIFY(Vantor::registerModel(modelDirectory, motions, info,
                                   Vantor::RegistrationTarget{exportFolder, QStringLiteral("avatar"),
                                                              path("FaceRig/Mod/VP/PC_CustomData/Objects")},
-                                  Vantor::RegistrationScope::Everything, [](const QString&, const QString&) {}));
+                                  Vantor::RegistrationScope::Everything, [](const QString&, const QString&) {})
+                .succeeded);
 
     QCOMPARE(treeOf(exportFolder),
              (QStringList{"avatar.model3.json", "motions/", "motions/sub/", "notes.txt", "notes.txt.Ab3dE9"}));
+}
+
+void RegistrationTest::failedStepEndsTheRegistration_data()
+{
+    // A folder standing where a file must go makes that write fail, also for root.
+    QTest::addColumn<QString>("blocked"); // relative to the export folder
+    QTest::addColumn<QString>("firstError");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("copy of the model folder")
+        << "avatar.moc3" << "ファイルのコピーに失敗しました。"
+        << QStringList{"avatar.moc3/", "avatar.moc3/in the way", "avatar.model3.json"};
+    QTest::newRow("copy of a motion")
+        << "motions/idle.motion3.json" << "ファイルのコピーに失敗しました。"
+        << QStringList{"avatar.moc3", "avatar.model3.json", "motions/", "motions/idle.motion3.json/",
+                       "motions/idle.motion3.json/in the way"};
+    QTest::newRow("command file")
+        << "cc_avatar.cfg" << "設定ファイルの書き出しに失敗しました。"
+        << QStringList{"avatar.moc3", "avatar.model3.json", "cc_avatar.cfg/", "cc_avatar.cfg/in the way",
+                       "motions/", "motions/idle.motion3.json"};
+}
+
+void RegistrationTest::failedStepEndsTheRegistration()
+{
+    QFETCH(QString, blocked);
+    QFETCH(QString, firstError);
+    QFETCH(QStringList, written);
+    const QString model = path("work/avatar");
+    for (const char* file : {"avatar.model3.json", "avatar.moc3"})
+        writeFile(model + "/" + file, file);
+    writeFile(path("work/idle.motion3.json"), "idle");
+    writeFile(path("pictures/face.png"), "icon");
+    const QString models = path("FaceRig/Mod/VP/PC_CustomData/Objects");
+    const QString exportFolder = models + "/avatar";
+    writeFile(exportFolder + "/" + blocked + "/in the way");
+    ModelDirectory modelDirectory;
+    QVERIFY(modelDirectory.setModel(model + "/avatar.model3.json"));
+    MotionManager motions;
+    motions.setMotion(path("work/idle.motion3.json"), 0, 1);
+    InfoManager info;
+    info.setName(QStringLiteral("Avatar"));
+    info.setIcon(path("pictures/face.png"));
+    LogRecorder modelLog(&modelDirectory);
+    LogRecorder motionLog(&motions);
+    LogRecorder infoLog(&info);
+
+    const Vantor::RegistrationOutcome outcome = Vantor::registerModel(
+        modelDirectory, motions, info, Vantor::RegistrationTarget{exportFolder, QStringLiteral("avatar"), models},
+        Vantor::RegistrationScope::Everything, [](const QString&, const QString&) {});
+
+    QVERIFY(!outcome.succeeded);
+    QVERIFY2(outcome.message.startsWith("モデルを登録できませんでした。" + firstError), qPrintable(outcome.message));
+    // Nothing is written after the failed step, and no step claims a success after it.
+    QCOMPARE(treeOf(exportFolder), written);
+    const bool folderCopied = blocked != QLatin1String("avatar.moc3");
+    QCOMPARE(modelLog.texts("info"), folderCopied ? QStringList{exportFolder + "に保存しました。"} : QStringList{});
+    QCOMPARE(m_opened->urls.size(), folderCopied ? 1 : 0);
+    QCOMPARE(motionLog.texts("info"), QStringList{});
+    QCOMPARE(infoLog.entries.size(), 0);
 }
 
 QTEST_MAIN(RegistrationTest)
