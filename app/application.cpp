@@ -6,6 +6,7 @@
 #include "model_directory.h"
 #include "model_registration.h"
 #include "motion_manager.h"
+#include "session_messages.h"
 #include "window_geometry.h"
 #include "tarvik/qml/pelora_items.h"
 #include "tarvik/qml/pelora_model.h"
@@ -53,6 +54,7 @@ void registerApplicationTypes()
     qmlRegisterType<MotionManager>(uri.constData(), 0, 1, "MotionManager");
     qmlRegisterType<InfoManager>(uri.constData(), 0, 1, "InfoManager");
     qmlRegisterType<WindowGeometry>(uri.constData(), 0, 1, "WindowGeometry");
+    qmlRegisterType<SessionMessages>(uri.constData(), 0, 1, "SessionMessages");
 }
 
 void registerDeveloperTypes()
