@@ -32,9 +32,17 @@ ApplicationWindow {
     readonly property string folderHint: "保存先が見つかっていない・異なる場合、右記ボタンから指定してください。\n"
                                          + "(参考: \"C:/Program Files (x86)/Steam/steamapps/common/FaceRig\")"
 
-    // The single sink of every message of the program's objects and of the window.
+    // The single sink of every message of the program's objects and of the window:
+    // the console and the message strip.
     function writeLog(category, msg) {
         console.log(category + " " + msg)
+        messages.add(category, msg)
+    }
+
+    // The info line of an action that succeeded; it takes the place of an error shown.
+    function reportSuccess(msg, folder) {
+        console.log("info " + msg)
+        messages.addSuccess(msg, folder === undefined ? "" : folder)
     }
 
     function toLocalFile(urlText) {
@@ -57,6 +65,7 @@ ApplicationWindow {
             return
         }
         currentModelPath = path
+        reportSuccess(modelDir.modelName() + "を読み込みました。")
         if (pelora.hasMask)
             writeLog("warn", "マスク機能は現在未対応のためモデルが正しく表示されない可能性があります。")
         if (pelora.hasBlend)
@@ -204,7 +213,7 @@ ApplicationWindow {
         found = folder !== ""
         if (found) {
             facerigDetailText = "FaceRigの保存先は" + "\n" + folder
-            writeLog("info", "FaceRigの保存先が見つかりました<br/>" + folder)
+            reportSuccess("FaceRigの保存先が見つかりました<br/>" + folder)
         } else {
             facerigDetailText = "指定されたフォルダでFaceRigが見つかりませんでした。再度選び直してください。" + "\n" + path
             writeLog("warn", "指定されたフォルダでFaceRigが見つかりませんでした。再度選び直してください。<br/>" + path)
@@ -329,6 +338,26 @@ ApplicationWindow {
     Connections {
         target: registration
         function onPrintLog(category, text) { writeLog(category, text) }
+        function onFinished(succeeded, exportFolder, message) {
+            if (succeeded)
+                reportSuccess(message, exportFolder)
+            else
+                writeLog("error", message)
+        }
+    }
+
+    SessionMessages {
+        id: messages
+        objectName: "messages"
+    }
+
+    footer: MessageBar {
+        objectName: "messageBar"
+        messages: messages
+        onOpenFolder: {
+            if (!Qt.openUrlExternally(fromLocalFile(folder)))
+                writeLog("error", "フォルダを開けませんでした。" + folder)
+        }
     }
 
     PeloraScene {

@@ -589,8 +589,9 @@ void MainWindowTest::registeringThroughALinkLeadingOutIsRefused()
     fixture.call("registerIntoFacerig");
 
     QCOMPARE(treeOf(fixture.path("elsewhere")), QStringList{});
-    QCOMPARE(loggedLines(), QStringList{"error 登録先がFaceRigのモデルフォルダの直下にないため登録できません。"
-                                        + fixture.facerigModelFolder() + "/testmodel"});
+    const QString refusal = "登録先がFaceRigのモデルフォルダの直下にないため登録できません。"
+                            + fixture.facerigModelFolder() + "/testmodel";
+    QCOMPARE(loggedLines(), (QStringList{"error " + refusal, "error モデルを登録できませんでした。" + refusal}));
 }
 
 void MainWindowTest::existingCommandFileQuestion_data()
