@@ -4,6 +4,7 @@
 #include "model_registration.h"
 #include "window_frames.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -20,6 +21,19 @@ void closePopup(QObject& window, const char* name)
     if (QObject* popup = window.findChild<QObject*>(QString::fromLatin1(name)))
         QMetaObject::invokeMethod(popup, "close");
 }
+
+// Takes the folders a registration opens, so that no file browser starts.
+class FolderOpenings : public QObject
+{
+    Q_OBJECT
+
+public:
+    FolderOpenings() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~FolderOpenings() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+public slots:
+    void open(const QUrl&) {}
+};
 
 } // namespace
 
@@ -57,8 +71,20 @@ QString takePageShots(const QString& model, const QString& outputFolder)
         if (!problem.isEmpty())
             return problem;
     }
+
+    // The message strip after a registration, with the session's list opened.
+    FolderOpenings openings;
+    QMetaObject::invokeMethod(window, "registerIntoFacerig");
+    if (QObject* history = window->findChild<QObject*>(QStringLiteral("messageHistory")))
+        QMetaObject::invokeMethod(history, "open");
+    SceneSnapshot::waitForFrames(*window, 30);
+    const QString problem = SceneSnapshot::savePng(window->grabWindow(), outputFolder + QStringLiteral("/messages.png"));
+    if (!problem.isEmpty())
+        return problem;
     SceneSnapshot::waitForFrames(*window, 1);
     return QString();
 }
 
 } // namespace WindowShots
+
+#include "window_shots.moc"
