@@ -4,6 +4,7 @@
 #include "facerig_directory.h"
 #include "info_manager.h"
 #include "model_directory.h"
+#include "model_problem_relay.h"
 #include "model_registration.h"
 #include "motion_manager.h"
 #include "session_messages.h"
@@ -55,6 +56,7 @@ void registerApplicationTypes()
     qmlRegisterType<InfoManager>(uri.constData(), 0, 1, "InfoManager");
     qmlRegisterType<WindowGeometry>(uri.constData(), 0, 1, "WindowGeometry");
     qmlRegisterType<SessionMessages>(uri.constData(), 0, 1, "SessionMessages");
+    qmlRegisterType<ModelProblemRelay>(uri.constData(), 0, 1, "ModelProblemRelay");
 }
 
 void registerDeveloperTypes()

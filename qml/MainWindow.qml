@@ -57,8 +57,10 @@ ApplicationWindow {
     function setModel(path) {
         if (!modelDir.setModel(path))
             return
+        modelProblems.hold()
         pelora.src = path
         if (pelora.loadError !== "") {
+            modelProblems.release()
             writeLog("error", path + "を読み込めませんでした。" + pelora.loadError)
             if (currentModelPath !== "")
                 modelDir.setModel(currentModelPath)
@@ -70,6 +72,7 @@ ApplicationWindow {
             writeLog("warn", "マスク機能は現在未対応のためモデルが正しく表示されない可能性があります。")
         if (pelora.hasBlend)
             writeLog("warn", "ブレンド機能は現在未対応のためモデルが正しく表示されない可能性があります。")
+        modelProblems.release()
         fillMotions()
         fillExpressions()
         fillParameters()
@@ -349,6 +352,28 @@ ApplicationWindow {
     SessionMessages {
         id: messages
         objectName: "messages"
+    }
+
+    // What a model that opened lacks or leaves out (an unreadable physics file, a texture
+    // that cannot be used) is told in the window too. While a model loads the warnings
+    // are held back, so that they follow the line saying it was loaded.
+    ModelProblemRelay {
+        id: modelProblems
+        property bool holding: false
+        property var held: []
+        function hold() {
+            holding = true
+            held = []
+        }
+        function release() {
+            holding = false
+            var warnings = held
+            held = []
+            for (var i = 0; i < warnings.length; ++i)
+                tell(warnings[i])
+        }
+        function tell(text) { writeLog("warn", "モデルの一部を使用できません。" + text) }
+        onReported: holding ? held.push(text) : tell(text)
     }
 
     footer: MessageBar {

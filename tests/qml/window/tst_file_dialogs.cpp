@@ -53,22 +53,15 @@ void typeAndEnter(QFileDialog* dialog, const QString& text)
 
 } // namespace
 
-class FileDialogsTest : public QObject
+class FileDialogsTest : public WindowTest::WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void listsOnlyWhatItAsksFor_data();
     void listsOnlyWhatItAsksFor();
     void folderDialogChoosesAFolder();
 };
-
-void FileDialogsTest::initTestCase()
-{
-    QmlTest::prepareProgramTypes();
-    WindowTest::installLogRecorder();
-}
 
 void FileDialogsTest::listsOnlyWhatItAsksFor_data()
 {

@@ -52,13 +52,11 @@ void writeEarlierRegistration(const QString& folder)
 
 } // namespace
 
-class MainWindowTest : public QObject
+class MainWindowTest : public WindowTest::WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
     void startsWithoutFacerig();
     void storedGeometryIsFittedOntoTheScreen_data();
     void storedGeometryIsFittedOntoTheScreen();
@@ -85,20 +83,6 @@ private slots:
     void exportFolderNameQuestion_data();
     void exportFolderNameQuestion();
 };
-
-void MainWindowTest::initTestCase()
-{
-    QmlTest::prepareProgramTypes();
-    WindowTest::installLogRecorder();
-}
-
-// Whatever a test did, no document of the window may have failed on the way.
-void MainWindowTest::cleanup()
-{
-    const QStringList errors = WindowTest::scriptErrors();
-    WindowTest::scriptErrors().clear();
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-}
 
 void MainWindowTest::startsWithoutFacerig()
 {
@@ -372,8 +356,7 @@ void MainWindowTest::namedPipeAsEarlierIconIsNotShown()
 
     QTRY_COMPARE(read(fixture.object("iconView"), "status").toInt(), 3); // Image.Error
     // The view's own report of the refused picture is expected here, not a broken document.
-    const QStringList errors = WindowTest::scriptErrors();
-    WindowTest::scriptErrors().clear();
+    const QStringList errors = WindowTest::takeScriptErrors();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].contains("QML Image: Failed to get image from provider"), qPrintable(errors[0]));
 

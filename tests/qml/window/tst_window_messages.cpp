@@ -40,32 +40,18 @@ void activate(WindowFixture& fixture)
 
 } // namespace
 
-class WindowMessagesTest : public QObject
+class WindowMessagesTest : public WindowTest::WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
     void modelThatCannotBeOpened_data();
     void modelThatCannotBeOpened();
+    void whatAModelLeavesOutIsShown_data();
+    void whatAModelLeavesOutIsShown();
     void failedRegistration();
     void successfulRegistration();
 };
-
-void WindowMessagesTest::initTestCase()
-{
-    QmlTest::prepareProgramTypes();
-    WindowTest::installLogRecorder();
-}
-
-// Whatever a test did, no document of the window may have failed on the way.
-void WindowMessagesTest::cleanup()
-{
-    const QStringList errors = WindowTest::scriptErrors();
-    WindowTest::scriptErrors().clear();
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-}
 
 void WindowMessagesTest::modelThatCannotBeOpened_data()
 {
@@ -101,6 +87,32 @@ void WindowMessagesTest::modelThatCannotBeOpened()
     activate(fixture);
     click(fixture, "messageDismiss");
     QCOMPARE(shownMessage(fixture), QString());
+}
+
+void WindowMessagesTest::whatAModelLeavesOutIsShown_data()
+{
+    QTest::addColumn<QString>("file"); // of the model copy, overwritten with text
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("physics file") << "testmodel.physics3.json"
+                                  << "警告: モデルの一部を使用できません。The physics file could not be read and is left out:";
+    QTest::newRow("texture") << "testmodel.2048/texture_01.png"
+                             << "警告: モデルの一部を使用できません。Texture 1 \"";
+}
+
+void WindowMessagesTest::whatAModelLeavesOutIsShown()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, shown);
+    WindowFixture fixture;
+    writeFile(fixture.modelFolder() + "/" + file, "not what it should be");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be read|is not used"));
+
+    fixture.openModel();
+
+    // Shown after the line that says the model was loaded, so it is what the strip shows.
+    const QString message = shownMessage(fixture);
+    QVERIFY2(message.startsWith(shown), qPrintable(message));
+    QVERIFY(read(fixture.object("pelora"), "src").toString().endsWith("testmodel.model3.json"));
 }
 
 void WindowMessagesTest::failedRegistration()

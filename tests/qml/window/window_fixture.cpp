@@ -48,9 +48,28 @@ QStringList& scriptErrors()
     return errors;
 }
 
+QStringList takeScriptErrors()
+{
+    QStringList errors;
+    errors.swap(scriptErrors());
+    return errors;
+}
+
 void installLogRecorder()
 {
     g_previousHandler = qInstallMessageHandler(recordMessage);
+}
+
+void WindowTestCase::initTestCase()
+{
+    QmlTest::prepareProgramTypes();
+    installLogRecorder();
+}
+
+void WindowTestCase::cleanup()
+{
+    const QStringList errors = takeScriptErrors();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
 WindowFixture::WindowFixture(const std::function<void(WindowFixture&)>& beforeWindow) : m_previousHome(qgetenv("HOME"))

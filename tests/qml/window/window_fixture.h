@@ -23,7 +23,19 @@ namespace WindowTest {
 QStringList& loggedLines();
 // Every warning a document of the window raised (script errors, broken bindings).
 QStringList& scriptErrors();
+// The warnings of the window's documents so far; forgets them.
+QStringList takeScriptErrors();
 void installLogRecorder();
+// The frame of a window test program: the program's QML types and the log recorder
+// first, and no test may leave an error of a QML document behind.
+class WindowTestCase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+};
 
 class WindowFixture
 {

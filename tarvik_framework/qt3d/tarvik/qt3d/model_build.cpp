@@ -1,5 +1,6 @@
 #include "tarvik/qt3d/model_build.h"
 
+#include "tarvik/framework/model_problems.h"
 #include "tarvik/model/model_views.h"
 #include "tarvik/qt/qt_model.h"
 #include "tarvik/qt/qt_model_children.h"
@@ -27,11 +28,11 @@ Qt3DRender::QShaderProgram* programFor(const ShaderSet& shaders, const Framework
 
 void warnOfMissingTexture(const Framework::Drawable& drawable, int textureCount)
 {
-    qWarning().noquote() << QStringLiteral(
-                                "Drawable %1 uses texture %2, but the model has %3 textures; it is drawn transparent.")
-                                .arg(QString::fromStdString(drawable.id()))
-                                .arg(drawable.textureIndex())
-                                .arg(textureCount);
+    qCWarning(Framework::modelProblems).noquote()
+        << QStringLiteral("Drawable %1 uses texture %2, but the model has %3 textures; it is drawn transparent.")
+               .arg(QString::fromStdString(drawable.id()))
+               .arg(drawable.textureIndex())
+               .arg(textureCount);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tarvik/qt3d/model_textures.h"
 
+#include "tarvik/framework/model_problems.h"
 #include "tarvik/picture/picture_reader.h"
 #include "tarvik/qt3d/decoded_texture_image.h"
 
@@ -42,9 +43,10 @@ QString fileIdentity(const QString& path)
 
 void warnOfUnusableTexture(int index, const QString& path, const QString& reason)
 {
-    qWarning().noquote() << QStringLiteral("Texture %1 \"%2\" is not used: %3. Its drawables are drawn transparent.")
-                                .arg(index)
-                                .arg(path, reason);
+    qCWarning(Framework::modelProblems).noquote()
+        << QStringLiteral("Texture %1 \"%2\" is not used: %3. Its drawables are drawn transparent.")
+               .arg(index)
+               .arg(path, reason);
 }
 
 } // namespace

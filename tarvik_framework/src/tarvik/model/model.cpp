@@ -4,6 +4,7 @@
 #include "tarvik/framework/core_error_line.h"
 #include "tarvik/framework/exception.h"
 #include "tarvik/framework/loader.h"
+#include "tarvik/framework/model_problems.h"
 #include "tarvik/model/display_info.h"
 #include "tarvik/setting/setting_model.h"
 
@@ -89,19 +90,19 @@ Model::Model(std::shared_ptr<AbstractLoader> loader, FrameClock clock)
     if (const std::string physics = m_loader->readPhysics(); !physics.empty()) {
         m_physics.reset(MirellPhysics::Create(physics.data(), physics.size()));
         if (!m_physics)
-            qWarning().noquote() << "The physics file could not be read and is left out:"
+            qCWarning(modelProblems).noquote() << "The physics file could not be read and is left out:"
                                  << QString::fromLocal8Bit(m_setting->physics.c_str());
     }
     if (const std::string pose = m_loader->readPose(); !pose.empty()) {
         m_pose.reset(MirellPose::Create(pose.data(), pose.size()));
         if (!m_pose)
-            qWarning().noquote() << "The pose file could not be read and is left out:"
+            qCWarning(modelProblems).noquote() << "The pose file could not be read and is left out:"
                                  << QString::fromLocal8Bit(m_setting->pose.c_str());
     }
     if (const std::string displayInfo = m_loader->readDisplayInfo(); !displayInfo.empty()) {
         m_displayInfo = DisplayInfo::create(displayInfo);
         if (!m_displayInfo)
-            qWarning().noquote() << "The display information file could not be read and is left out:"
+            qCWarning(modelProblems).noquote() << "The display information file could not be read and is left out:"
                                  << QString::fromLocal8Bit(m_setting->displayInfo.c_str());
     }
 
