@@ -13,6 +13,8 @@ Rectangle {
     readonly property string category: messages.hasCurrent ? messages.currentCategory : ""
 
     implicitHeight: 30
+    Accessible.role: Accessible.StatusBar
+    Accessible.name: "メッセージ"
     color: category === "error" ? "#fdecec" : category === "warn" ? "#fff5e6" : "white"
 
     Setting { id: setting }
@@ -65,6 +67,8 @@ Rectangle {
             color: bar.category === "error" ? "#b02a2a" : setting.tabColor
             elide: Text.ElideRight
             textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: label.text + " " + text
         }
     }
 
@@ -108,6 +112,8 @@ Rectangle {
         rightPadding: 10
         implicitHeight: 22
         font.pixelSize: setting.fontSmall
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: text === "×" ? "メッセージを閉じる" : text
         contentItem: Text {
             text: barButton.text
             font: barButton.font
@@ -119,6 +125,7 @@ Rectangle {
             radius: height / 2
             color: barButton.pressed ? setting.tarvikDropColor : "white"
             border.color: barButton.enabled ? setting.tarvikColor : setting.disabledColor
+            border.width: barButton.visualFocus ? 2 : 1
         }
     }
 
