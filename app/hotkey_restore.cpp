@@ -147,7 +147,7 @@ RestoredHotkeys restoreHotkeys(const QStringList& lines, const QString& modelNam
             restorer.motionLine(line, motionArguments);
         else if (!toggleArguments.isNull())
             restorer.toggleLine(line, toggleArguments);
-        else if (argumentsOf(line, cameraCommand, modelName).isNull())
+        else
             continue;
         restorer.restored.fromFile = true;
     }

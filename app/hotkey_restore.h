@@ -12,8 +12,9 @@ namespace Vantor {
 // The hotkeys that the lines of a cc_<model>.cfg give back to the model opened now.
 struct RestoredHotkeys
 {
-    // The file holds a command line of this model: its hotkeys replace the ones a
-    // model starts with, even when it assigns none.
+    // The file holds a motion or toggle line of this model: its hotkeys replace the
+    // ones a model starts with, even when none of them can be restored. A file of
+    // camera lines alone says nothing about the keys.
     bool fromFile = false;
     QList<HotkeyMotion> motions;
     QList<HotkeyParameter> parameters;

@@ -47,7 +47,7 @@ public:
     Q_INVOKABLE float getParameterOn(int num);
     Q_INVOKABLE int getParameterKey(int num);
     // Gives the model the motion keys and toggles its cc_<name>.cfg in folder `path`
-    // assigns, when that file holds command lines of this model: they replace both
+    // assigns, when that file holds motion or toggle lines of this model: they replace both
     // lists, in the file's order. `motionPaths` are the model's motion files in the
     // order of its motion list, `parameterIds` the parameters a toggle may name;
     // lines naming anything else are reported and left out.

@@ -390,8 +390,14 @@ void ConfigFileTest::restoringHotkeys_data()
                       "\nset_cam_pos avatar 0 0.5 2\n")
         << QStringList{"R = wave", "Q = idle", "Y = idle"}
         << QStringList{"Shift+V = ParamTear -0.5 0.333333", "Z = ParamCheek 0 1"} << QStringList{};
-    QTest::newRow("a camera line alone: no keys were registered")
-        << QByteArray("\nset_cam_pos avatar 1 2 3\n") << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("a camera line alone says nothing about the keys")
+        << QByteArray("\nset_cam_pos avatar 1 2 3\n") << startingMotions << QStringList{} << QStringList{};
+    QTest::newRow("toggle lines alone: no motion keys")
+        << QByteArray("\nset_special_pose_param avatar 'ParamCheek' 0 1 1\n") << QStringList{}
+        << QStringList{"Z = ParamCheek 0 1"} << QStringList{};
+    QTest::newRow("motion lines of nothing the model has: no motion keys")
+        << QByteArray("set_special_action_anim avatar 'gone' 1\n") << QStringList{} << QStringList{}
+        << QStringList{"cc_avatar.cfgのモーションgoneがモデルにないためQキーに登録しません。"};
     QTest::newRow("lines of a model whose name begins with this one's")
         << QByteArray("set_special_action_anim avatar2 'wave' 3\nset_special_pose_param avatar2 'ParamTear' 0 1 2\n"
                       "set_cam_pos avatar2 1 2 3\n")
