@@ -68,6 +68,7 @@ ApplicationWindow {
         var name = modelDir.modelName()
         motionMgr.readSettingFile(folder, name)
         presetToggleValues()
+        restoreHotkeys(folder, name)
         modelDialog.folder = fromLocalFile(folder)
         motionDialog.folder = fromLocalFile(folder)
         modelTab.modelRegistered = path !== ""
@@ -93,6 +94,18 @@ ApplicationWindow {
                 motionMgr.setMotion(motion.path, motion.index, motion.index + 1)
         }
         motionPage.setMotionButton()
+    }
+
+    // The keys an earlier registration left in the model folder replace the ones
+    // the model starts with.
+    function restoreHotkeys(folder, name) {
+        var motionPaths = []
+        var motions = pelora.motions
+        for (var i = 0; i < motions.length; ++i)
+            motionPaths.push(motions[i].path)
+        motionMgr.restoreHotkeys(folder, name, motionPaths, parameterPage.parameterIds())
+        motionPage.setMotionButton()
+        parameterPage.setParameterButton()
     }
 
     function fillExpressions() {
