@@ -49,4 +49,11 @@ void ModelRegistration::registerModel(ModelDirectory* modelDirectory, MotionMana
                           [this](const QString& category, const QString& text) { emit printLog(category, text); });
 }
 
+bool ModelRegistration::replacesEarlierRegistration(const QString& exportFolder, const QString& modelFolder,
+                                                    const QString& facerigModelFolder) const
+{
+    return exportFolderProblem(exportFolder, facerigModelFolder).isEmpty()
+           && holdsEarlierRegistration(exportFolder, modelFolder);
+}
+
 } // namespace Vantor

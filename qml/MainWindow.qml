@@ -142,9 +142,20 @@ ApplicationWindow {
         }
     }
 
-    // Registers the model into the export folder `path`, asking first when the model
-    // folder's own command file would be replaced by hotkeys set here.
+    // Registers the model into the export folder `path`. An earlier registration there
+    // is replaced only when the user says so.
     function saveFile(path) {
+        if (registration.replacesEarlierRegistration(path, modelDir.modelPath(), facerigDir.facerigCustomDataPath())) {
+            replacePopup.exportFolder = path
+            replacePopup.show()
+            return
+        }
+        registerAskingAboutModelConfig(path)
+    }
+
+    // Asks first when the model folder's own command file would be replaced by hotkeys
+    // set here.
+    function registerAskingAboutModelConfig(path) {
         var name = modelDir.modelName()
         var keysSet = motionTab.registered || parameterTab.registered
         if (keysSet && modelDir.isExistFile(modelDir.modelPath() + "/cc_" + name + ".cfg")) {
@@ -633,6 +644,15 @@ ApplicationWindow {
         objectName: "localConfigPopup"
         property string exportFolder
         onAnswered: window.register(exportFolder, applySettings)
+    }
+
+    ReplaceRegistrationPopupWindow {
+        id: replacePopup
+        objectName: "replacePopup"
+        onAnswered: {
+            if (replace)
+                window.registerAskingAboutModelConfig(exportFolder)
+        }
     }
 
     FaceRigPopupWindow {
