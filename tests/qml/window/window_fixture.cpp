@@ -48,6 +48,13 @@ QStringList& scriptErrors()
     return errors;
 }
 
+QStringList takeScriptErrors()
+{
+    const QStringList errors = scriptErrors();
+    scriptErrors().clear();
+    return errors;
+}
+
 void installLogRecorder()
 {
     g_previousHandler = qInstallMessageHandler(recordMessage);

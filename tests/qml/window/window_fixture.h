@@ -23,6 +23,8 @@ namespace WindowTest {
 QStringList& loggedLines();
 // Every warning a document of the window raised (script errors, broken bindings).
 QStringList& scriptErrors();
+// The warnings raised since the last call, for a test's cleanup to fail on.
+QStringList takeScriptErrors();
 void installLogRecorder();
 
 class WindowFixture
