@@ -10,6 +10,11 @@
 
 namespace Vantor {
 
+// The commands of cc_<model>.cfg: a hotkey motion, a parameter toggle, the camera.
+inline const QString actionCommand = QStringLiteral("set_special_action_anim");
+inline const QString toggleCommand = QStringLiteral("set_special_pose_param");
+inline const QString cameraCommand = QStringLiteral("set_cam_pos");
+
 QString configFilePath(const QString& folder, const QString& modelName);
 QString namesFilePath(const QString& folder, const QString& modelName);
 

@@ -36,4 +36,14 @@ QString exportFolderProblem(const QString& exportFolder, const QString& facerigM
     return {};
 }
 
+bool holdsEarlierRegistration(const QString& exportFolder, const QString& modelFolder)
+{
+    const QFileInfo folder(exportFolder);
+    if (!folder.isDir() || resolvedPath(exportFolder) == resolvedPath(modelFolder))
+        return false;
+    return !QDir(exportFolder)
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+                .isEmpty();
+}
+
 } // namespace Vantor

@@ -11,4 +11,11 @@ namespace Vantor {
 // are resolved, be a folder directly inside it.
 QString exportFolderProblem(const QString& exportFolder, const QString& facerigModelFolder);
 
+// Whether a registration into `exportFolder` would replace what is there: the folder
+// exists, holds anything at all (a registration without command files is still one,
+// and any file may be overwritten by one of the same name), and is not the model
+// folder itself (registering a model into its own folder rewrites what the window
+// shows of it). An empty folder, as a save dialog makes, is no registration.
+bool holdsEarlierRegistration(const QString& exportFolder, const QString& modelFolder);
+
 } // namespace Vantor

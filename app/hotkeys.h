@@ -3,6 +3,7 @@
 // FaceRig's hotkeys are carried as numbers: motion keys 1 to 6 are Q, W, E, R, T, Y;
 // toggle keys 1 to 8 are Z, X, C, V, Shift+Z, Shift+X, Shift+C, Shift+V.
 
+#include <QList>
 #include <QString>
 
 struct HotkeyMotion
@@ -33,5 +34,27 @@ inline bool isToggleKey(int key) { return key >= 1 && key <= toggleKeyCount; }
 QString motionKeyName(int key);
 // "X" to "Shift+V" for 2 to 8, "Z" for any other number.
 QString toggleKeyName(int key);
+
+// Position of the last record carrying `key`, or -1.
+template <typename Record>
+int lastIndexOfKey(const QList<Record>& records, int key)
+{
+    for (int i = records.size() - 1; i >= 0; --i) {
+        if (records[i].key == key)
+            return i;
+    }
+    return -1;
+}
+
+// Replaces the last record on the same key in place, or appends: one record per key.
+template <typename Record>
+void assignKey(QList<Record>& records, const Record& record)
+{
+    const int existing = lastIndexOfKey(records, record.key);
+    if (existing >= 0)
+        records[existing] = record;
+    else
+        records.append(record);
+}
 
 } // namespace Vantor

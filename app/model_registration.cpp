@@ -114,4 +114,11 @@ bool ModelRegistration::registerModel(ModelDirectory* modelDirectory, MotionMana
     return outcome.succeeded;
 }
 
+bool ModelRegistration::replacesEarlierRegistration(const QString& exportFolder, const QString& modelFolder,
+                                                    const QString& facerigModelFolder) const
+{
+    return exportFolderProblem(exportFolder, facerigModelFolder).isEmpty()
+           && holdsEarlierRegistration(exportFolder, modelFolder);
+}
+
 } // namespace Vantor

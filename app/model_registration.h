@@ -58,6 +58,10 @@ public:
                                    InfoManager* infoManager, const QString& exportFolder,
                                    const QString& modelName, const QString& facerigModelFolder,
                                    bool applySettings);
+    // Whether registering into `exportFolder` would replace an earlier registration
+    // there, for a registration that may go ahead at all.
+    Q_INVOKABLE bool replacesEarlierRegistration(const QString& exportFolder, const QString& modelFolder,
+                                                 const QString& facerigModelFolder) const;
 
 signals:
     void printLog(QString category, QString text);

@@ -3,6 +3,7 @@
 #include "command_file.h"
 #include "file_copy.h"
 #include "file_names.h"
+#include "hotkey_restore.h"
 #include "text_file.h"
 
 #include <QDebug>
@@ -14,31 +15,9 @@
 
 namespace {
 
-const QString actionCommand = QStringLiteral("set_special_action_anim");
-const QString toggleCommand = QStringLiteral("set_special_pose_param");
-const QString cameraCommand = QStringLiteral("set_cam_pos");
-
-// Position of the last record carrying `key`, or -1.
-template <typename Record>
-int lastIndexOfKey(const QList<Record>& records, int key)
-{
-    for (int i = records.size() - 1; i >= 0; --i) {
-        if (records[i].key == key)
-            return i;
-    }
-    return -1;
-}
-
-// Replaces the last record on the same key in place, or appends.
-template <typename Record>
-void assign(QList<Record>& records, const Record& record)
-{
-    const int existing = lastIndexOfKey(records, record.key);
-    if (existing >= 0)
-        records[existing] = record;
-    else
-        records.append(record);
-}
+using Vantor::actionCommand;
+using Vantor::cameraCommand;
+using Vantor::toggleCommand;
 
 // The records whose `field` fits a command line; `reportLeftOut` hears of each other one.
 template <typename Record, typename Report>
@@ -121,7 +100,7 @@ void MotionManager::setMotion(QString path, int index, int key)
                                                       + QStringLiteral("キーに登録されています。"));
         }
     }
-    assign(m_motions, motion);
+    Vantor::assignKey(m_motions, motion);
 }
 
 void MotionManager::removeMotion(int key)
@@ -132,7 +111,7 @@ void MotionManager::removeMotion(int key)
         emit printLog(QStringLiteral("error"), QStringLiteral("モーションが登録されていません。"));
         return;
     }
-    const int found = lastIndexOfKey(m_motions, key);
+    const int found = Vantor::lastIndexOfKey(m_motions, key);
     if (found < 0)
         return;
     emit printLog(QStringLiteral("info"), Vantor::motionKeyName(key) + QStringLiteral("キーの")
@@ -177,7 +156,7 @@ void MotionManager::setParameter(QString id, float off, float on, int key)
         emit printLog(QStringLiteral("error"), QStringLiteral("パラメータのkeyが不正な値です"));
         return;
     }
-    assign(m_parameters, HotkeyParameter{id, off, on, key});
+    Vantor::assignKey(m_parameters, HotkeyParameter{id, off, on, key});
 }
 
 void MotionManager::removeParameter(int key)
@@ -190,7 +169,7 @@ void MotionManager::removeParameter(int key)
         emit printLog(QStringLiteral("error"), QStringLiteral("パラメータが登録されていません"));
         return;
     }
-    const int found = lastIndexOfKey(m_parameters, key);
+    const int found = Vantor::lastIndexOfKey(m_parameters, key);
     if (found < 0)
         return;
     emit printLog(QStringLiteral("info"), m_parameters[found].id + QStringLiteral("の") + Vantor::toggleKeyName(key)
@@ -351,4 +330,45 @@ void MotionManager::writeSettingFile(QString path, QString modelName)
     }
     Vantor::writeCommandFile(Vantor::configFilePath(path, modelName), content,
                              [this](const QString& category, const QString& text) { emit printLog(category, text); });
+}
+
+int MotionManager::countParameters()
+{
+    return m_parameters.size();
+}
+
+QString MotionManager::getParameterId(int num)
+{
+    return num >= 0 && num < m_parameters.size() ? m_parameters[num].id : QString();
+}
+
+float MotionManager::getParameterOff(int num)
+{
+    return num >= 0 && num < m_parameters.size() ? m_parameters[num].off : 0.0f;
+}
+
+float MotionManager::getParameterOn(int num)
+{
+    return num >= 0 && num < m_parameters.size() ? m_parameters[num].on : 0.0f;
+}
+
+int MotionManager::getParameterKey(int num)
+{
+    return num >= 0 && num < m_parameters.size() ? m_parameters[num].key : -1;
+}
+
+void MotionManager::restoreHotkeys(QString path, QString name, QStringList motionPaths, QStringList parameterIds)
+{
+    if (!Vantor::isUsableModelName(name))
+        return; // readSettingFile has reported it
+    const QString filePath = Vantor::configFilePath(path, name);
+    if (!QFileInfo::exists(filePath))
+        return;
+    const Vantor::RestoredHotkeys restored =
+        Vantor::restoreHotkeys(Vantor::readTextLines(filePath), name, motionPaths, parameterIds,
+                               [this](const QString& category, const QString& text) { emit printLog(category, text); });
+    if (!restored.fromFile)
+        return;
+    m_motions = restored.motions;
+    m_parameters = restored.parameters;
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // The hotkey motions (Q to Y), parameter toggles (Z to Shift+V) and camera
 // values of the model being edited; writes and reads cc_<model>.cfg and copies
@@ -38,6 +39,19 @@ public:
     Q_INVOKABLE void setZoomScale(float z);
     Q_INVOKABLE void readSettingFile(QString path, QString name);
     Q_INVOKABLE void writeSettingFile(QString path, QString modelName);
+
+    // The toggle at list position `num` (0 to countParameters() - 1).
+    Q_INVOKABLE int countParameters();
+    Q_INVOKABLE QString getParameterId(int num);
+    Q_INVOKABLE float getParameterOff(int num);
+    Q_INVOKABLE float getParameterOn(int num);
+    Q_INVOKABLE int getParameterKey(int num);
+    // Gives the model the motion keys and toggles its cc_<name>.cfg in folder `path`
+    // assigns, when that file holds motion or toggle lines of this model: they replace both
+    // lists, in the file's order. `motionPaths` are the model's motion files in the
+    // order of its motion list, `parameterIds` the parameters a toggle may name;
+    // lines naming anything else are reported and left out.
+    Q_INVOKABLE void restoreHotkeys(QString path, QString name, QStringList motionPaths, QStringList parameterIds);
 
 signals:
     void printLog(QString category, QString text);

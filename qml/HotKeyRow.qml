@@ -42,6 +42,11 @@ Row {
         }
     }
 
+    // The first key becomes the target again, as at start.
+    function targetFirstKey() {
+        key(1).checked = true
+    }
+
     function syncPartners() {
         for (var i = 0; i < keyCount; ++i)
             keyRepeater.itemAt(i).syncPartner()

@@ -80,6 +80,7 @@ ApplicationWindow {
         var name = modelDir.modelName()
         motionMgr.readSettingFile(folder, name)
         presetToggleValues()
+        restoreHotkeys(folder, name)
         modelDialog.folder = fromLocalFile(folder)
         motionDialog.folder = fromLocalFile(folder)
         modelTab.modelRegistered = path !== ""
@@ -105,6 +106,18 @@ ApplicationWindow {
                 motionMgr.setMotion(motion.path, motion.index, motion.index + 1)
         }
         motionPage.setMotionButton()
+    }
+
+    // The keys an earlier registration left in the model folder replace the ones
+    // the model starts with.
+    function restoreHotkeys(folder, name) {
+        var motionPaths = []
+        var motions = pelora.motions
+        for (var i = 0; i < motions.length; ++i)
+            motionPaths.push(motions[i].path)
+        motionMgr.restoreHotkeys(folder, name, motionPaths, parameterPage.parameterIds())
+        motionPage.setMotionButton()
+        parameterPage.setParameterButton()
     }
 
     function fillExpressions() {
@@ -141,9 +154,20 @@ ApplicationWindow {
         }
     }
 
-    // Registers the model into the export folder `path`, asking first when the model
-    // folder's own command file would be replaced by hotkeys set here.
+    // Registers the model into the export folder `path`. An earlier registration there
+    // is replaced only when the user says so.
     function saveFile(path) {
+        if (registration.replacesEarlierRegistration(path, modelDir.modelPath(), facerigDir.facerigCustomDataPath())) {
+            replacePopup.exportFolder = path
+            replacePopup.show()
+            return
+        }
+        registerAskingAboutModelConfig(path)
+    }
+
+    // Asks first when the model folder's own command file would be replaced by hotkeys
+    // set here.
+    function registerAskingAboutModelConfig(path) {
         var name = modelDir.modelName()
         var keysSet = motionTab.registered || parameterTab.registered
         if (keysSet && modelDir.isExistFile(modelDir.modelPath() + "/cc_" + name + ".cfg")) {
@@ -674,6 +698,15 @@ ApplicationWindow {
         objectName: "localConfigPopup"
         property string exportFolder
         onAnswered: window.register(exportFolder, applySettings)
+    }
+
+    ReplaceRegistrationPopupWindow {
+        id: replacePopup
+        objectName: "replacePopup"
+        onAnswered: {
+            if (replace)
+                window.registerAskingAboutModelConfig(exportFolder)
+        }
     }
 
     FaceRigPopupWindow {

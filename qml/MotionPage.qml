@@ -24,9 +24,12 @@ Item {
         return "【 " + name + " 】"
     }
 
+    // An empty list with Q as the target, as at start.
     function resetMotions() {
         motionList.clear()
         addMotionRow("(なし)")
+        motionKeys.targetFirstKey()
+        keyCaption.text = setParamViewName(motionKeys.targetKey.text)
     }
 
     function addMotionRow(name) {

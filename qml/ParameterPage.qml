@@ -63,9 +63,46 @@ Item {
         selectedName = row.paramName
     }
 
+    // An empty list with Z as the target, as at start.
     function resetParameters() {
         parameterList.clear()
         parameterList.append({ "paramIndex": -1, "paramId": "(なし)", "paramName": "(なし)" })
+        toggleKeys.targetFirstKey()
+        keyCaption.text = setParamViewName(toggleKeys.targetKey.text)
+    }
+
+    // The ids a toggle may name: every row but "(なし)".
+    function parameterIds() {
+        var ids = []
+        for (var row = 1; row < parameterList.count; ++row)
+            ids.push(parameterList.get(row).paramId)
+        return ids
+    }
+
+    function rowOfId(id) {
+        for (var row = 1; row < parameterList.count; ++row) {
+            if (parameterList.get(row).paramId === id)
+                return row
+        }
+        return -1
+    }
+
+    // Gives the toggle keys the toggles the motion manager holds, as if each had been
+    // chosen on this page; an assigned target key shows its parameter and values.
+    function setParameterButton() {
+        for (var i = 0; i < motionMgr.countParameters(); ++i) {
+            var key = toggleKeys.key(motionMgr.getParameterKey(i))
+            var row = rowOfId(motionMgr.getParameterId(i))
+            if (!key || row < 0)
+                continue
+            key.registered = true
+            key.defaultAssigned = false
+            key.index = row
+            giveToggle(key, parameterOfRow(row), motionMgr.getParameterOn(i), motionMgr.getParameterOff(i))
+        }
+        toggleKeys.syncPartners()
+        if (toggleKeys.targetKey.registered)
+            chooseKey(toggleKeys.targetKey)
     }
 
     // A row for the scene parameter at position `index`; reserved ids are left out and

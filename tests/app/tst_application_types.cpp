@@ -120,7 +120,9 @@ void ApplicationTypesTest::metaObjects_data()
                        "setParameter(QString,float,float,int)", "removeParameter(int)", "clearParameter()",
                        "setDefaultPosition(float,float)", "setDefaultZoomScale(float)", "getDefaultPositionX()",
                        "getDefaultPositionY()", "getDefaultZoomScale()", "setPosition(float,float)",
-                       "setZoomScale(float)", "readSettingFile(QString,QString)", "writeSettingFile(QString,QString)"};
+                       "setZoomScale(float)", "readSettingFile(QString,QString)", "writeSettingFile(QString,QString)",
+                       "countParameters()", "getParameterId(int)", "getParameterOff(int)", "getParameterOn(int)",
+                       "getParameterKey(int)", "restoreHotkeys(QString,QString,QStringList,QStringList)"};
     QTest::newRow("InfoManager")
         << &InfoManager::staticMetaObject
         << QStringList{"printLog(QString,QString)", "setName(QString)", "getName()", "setIcon(QString)", "getIcon()",

@@ -2,6 +2,7 @@
 
 #include "app_test_support.h"
 #include "command_file.h"
+#include "hotkeys.h"
 #include "motion_manager.h"
 
 #include <QFileInfo>
@@ -41,6 +42,9 @@ private slots:
     void readResetsDefaultsWithoutFile();
     void readRefusesUnusableModelName_data() { TestSupport::addUnusableModelNameRows(); }
     void readRefusesUnusableModelName();
+
+    void restoringHotkeys_data();
+    void restoringHotkeys();
 
 private:
     QString motionFile(const QString& fileName);
@@ -364,6 +368,117 @@ void ConfigFileTest::readRefusesUnusableModelName()
     QCOMPARE(manager.getDefaultPositionX(), 0.0f);
     QCOMPARE(log.entries, (QList<TestSupport::LogEntry>{
                               {"error", "モデル名がファイル名に使えないため設定ファイルを読み込みませんでした。"}}));
+}
+
+void ConfigFileTest::restoringHotkeys_data()
+{
+    QTest::addColumn<QByteArray>("content"); // a null array: no file at all
+    QTest::addColumn<QStringList>("motions"); // key = motion, in list order
+    QTest::addColumn<QStringList>("toggles"); // key = id off on, in list order
+    QTest::addColumn<QStringList>("warnings");
+
+    const QStringList startingMotions{"Q = idle", "W = wave"};
+    QTest::newRow("no file: the motions a model starts with stay") << QByteArray() << startingMotions << QStringList{}
+                                                                  << QStringList{};
+    QTest::newRow("own output, in the file's order")
+        << QByteArray("\nset_special_action_anim avatar 'wave' 4\n"
+                      "set_special_action_anim avatar 'idle' 1\n"
+                      "set_special_action_anim avatar 'idle' 6\n"
+                      "\nset_special_pose_param avatar 'ParamTear' -0.5 0.333333 8\n"
+                      "set_special_pose_param avatar 'ParamCheek' 0 1 1\n"
+                      "\nset_cam_pos avatar 0 0.5 2\n")
+        << QStringList{"R = wave", "Q = idle", "Y = idle"}
+        << QStringList{"Shift+V = ParamTear -0.5 0.333333", "Z = ParamCheek 0 1"} << QStringList{};
+    QTest::newRow("a camera line alone says nothing about the keys")
+        << QByteArray("\nset_cam_pos avatar 1 2 3\n") << startingMotions << QStringList{} << QStringList{};
+    QTest::newRow("toggle lines alone: no motion keys")
+        << QByteArray("\nset_special_pose_param avatar 'ParamCheek' 0 1 1\n") << QStringList{}
+        << QStringList{"Z = ParamCheek 0 1"} << QStringList{};
+    QTest::newRow("motion lines of nothing the model has: no motion keys")
+        << QByteArray("set_special_action_anim avatar 'gone' 1\n") << QStringList{} << QStringList{}
+        << QStringList{"cc_avatar.cfgのモーションgoneがモデルにないためQキーに登録しません。"};
+    QTest::newRow("lines of a model whose name begins with this one's")
+        << QByteArray("set_special_action_anim avatar2 'wave' 3\nset_special_pose_param avatar2 'ParamTear' 0 1 2\n"
+                      "set_cam_pos avatar2 1 2 3\n")
+        << startingMotions << QStringList{} << QStringList{};
+    QTest::newRow("motion by its base name up to the first dot")
+        << QByteArray("set_special_action_anim avatar 'a' 2\n") << QStringList{"W = a.b"} << QStringList{}
+        << QStringList{};
+    QTest::newRow("what the model lacks")
+        << QByteArray("set_special_action_anim avatar 'gone' 3\n"
+                      "set_special_action_anim avatar 'wave' 2\n"
+                      "set_special_pose_param avatar 'ParamGone' 0 1 5\n"
+                      "set_special_pose_param avatar 'paramcheek' 0 1 2\n")
+        << QStringList{"W = wave"} << QStringList{}
+        << QStringList{"cc_avatar.cfgのモーションgoneがモデルにないためEキーに登録しません。",
+                       "cc_avatar.cfgのパラメータParamGoneがモデルにないためShift+Zキーに登録しません。",
+                       "cc_avatar.cfgのパラメータparamcheekがモデルにないためXキーに登録しません。"};
+    QTest::newRow("key numbers out of range")
+        << QByteArray("set_special_action_anim avatar 'idle' 7\n"
+                      "set_special_action_anim avatar 'wave' 0\n"
+                      "set_special_pose_param avatar 'ParamCheek' 0 1 9\n"
+                      "set_special_pose_param avatar 'ParamTear' 0 1 -1\n")
+        << QStringList{} << QStringList{}
+        << QStringList{"cc_avatar.cfgのモーションidleのキー番号7が不正なため登録しません。",
+                       "cc_avatar.cfgのモーションwaveのキー番号0が不正なため登録しません。",
+                       "cc_avatar.cfgのパラメータParamCheekのキー番号9が不正なため登録しません。",
+                       "cc_avatar.cfgのパラメータParamTearのキー番号-1が不正なため登録しません。"};
+    const QStringList malformed{
+        "set_special_action_anim avatar idle 1",       "set_special_action_anim avatar '' 1",
+        "set_special_action_anim avatar 'idle' Q",     "set_special_action_anim avatar 'idle' 1 2",
+        "set_special_action_anim avatar 'idle",        "set_special_pose_param avatar 'ParamCheek' 0 1",
+        "set_special_pose_param avatar 'ParamCheek' off 1 1", "set_special_pose_param avatar 'ParamCheek' 0 nan 1",
+        "set_special_pose_param avatar 'ParamCheek' 0 1e39 1", "set_special_pose_param avatar 'ParamCheek' 0 1 1.5"};
+    QStringList malformedWarnings;
+    for (const QString& line : malformed)
+        malformedWarnings << "cc_avatar.cfgの行を読み取れないため登録しません: " + line;
+    QTest::newRow("malformed lines") << (malformed.join('\n') + "\nset_special_action_anim avatar  'wave'  5\n").toUtf8()
+                                     << QStringList{"T = wave"} << QStringList{} << malformedWarnings;
+    QTest::newRow("several lines on one key: the last wins, in the place of the first")
+        << QByteArray("set_special_action_anim avatar 'idle' 2\n"
+                      "set_special_action_anim avatar 'idle' 1\n"
+                      "set_special_action_anim avatar 'wave' 2\n"
+                      "set_special_pose_param avatar 'ParamCheek' 0 1 3\n"
+                      "set_special_pose_param avatar 'ParamTear' 0 0.5 3\n")
+        << QStringList{"W = wave", "Q = idle"} << QStringList{"C = ParamTear 0 0.5"}
+        << QStringList{"cc_avatar.cfgにWキーの行が複数あるため最後の行を使います。",
+                       "cc_avatar.cfgにCキーの行が複数あるため最後の行を使います。"};
+}
+
+void ConfigFileTest::restoringHotkeys()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, motions);
+    QFETCH(QStringList, toggles);
+    QFETCH(QStringList, warnings);
+
+    const QStringList motionPaths{motionFile("idle.motion3.json"), motionFile("wave.motion3.json"),
+                                  motionFile("a.b.motion3.json")};
+    const QStringList motionNames{"idle", "wave", "a.b"};
+    if (!content.isNull())
+        writeFile(m_dir->filePath(QStringLiteral("cc_avatar.cfg")), content);
+    MotionManager manager;
+    manager.setMotion(motionPaths[0], 0, 1);
+    manager.setMotion(motionPaths[1], 1, 2);
+    LogRecorder log(&manager);
+
+    manager.restoreHotkeys(m_dir->path(), QStringLiteral("avatar"), motionPaths, {"ParamCheek", "ParamTear"});
+
+    QStringList restoredMotions;
+    for (int i = 0; i < manager.countMotions(); ++i)
+        restoredMotions << Vantor::motionKeyName(manager.getMotionKey(i)) + " = "
+                               + motionNames.value(manager.getMotionIndex(i));
+    QCOMPARE(restoredMotions, motions);
+    QStringList restoredToggles;
+    for (int i = 0; i < manager.countParameters(); ++i)
+        restoredToggles << QString("%1 = %2 %3 %4")
+                               .arg(Vantor::toggleKeyName(manager.getParameterKey(i)), manager.getParameterId(i))
+                               .arg(manager.getParameterOff(i))
+                               .arg(manager.getParameterOn(i));
+    QCOMPARE(restoredToggles, toggles);
+    QCOMPARE(log.texts("warn"), warnings);
+    QCOMPARE(log.entries.size(), warnings.size());
+
 }
 
 QTEST_GUILESS_MAIN(ConfigFileTest)

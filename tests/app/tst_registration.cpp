@@ -29,6 +29,8 @@ private slots:
     void leftoversOfKilledWritesAreRemoved();
     void failedStepEndsTheRegistration_data();
     void failedStepEndsTheRegistration();
+    void earlierRegistrationInTheExportFolder_data();
+    void earlierRegistrationInTheExportFolder();
 
 private:
     QString path(const QString& relative) const { return m_dir->filePath(relative); }
@@ -269,6 +271,40 @@ void RegistrationTest::failedStepEndsTheRegistration()
     QCOMPARE(m_opened->urls.size(), folderCopied ? 1 : 0);
     QCOMPARE(motionLog.texts("info"), QStringList{});
     QCOMPARE(infoLog.entries.size(), 0);
+}
+
+void RegistrationTest::earlierRegistrationInTheExportFolder_data()
+{
+    QTest::addColumn<QString>("exportFolder"); // relative to FaceRig's model folder
+    QTest::addColumn<bool>("replaces");
+    QTest::newRow("no folder yet") << "/new" << false;
+    QTest::newRow("an empty folder") << "/empty" << false;
+    QTest::newRow("an earlier registration") << "/avatar" << true;
+    QTest::newRow("a registration without command files") << "/plain" << true;
+    QTest::newRow("nothing but a hidden file") << "/hidden" << true;
+    QTest::newRow("the model folder itself") << "/own/avatar" << false;
+    QTest::newRow("a link to the model folder") << "/ownlink" << false;
+    QTest::newRow("a file in place of the folder") << "/file" << false;
+    QTest::newRow("FaceRig's model folder itself, which is refused") << "" << false;
+}
+
+void RegistrationTest::earlierRegistrationInTheExportFolder()
+{
+    QFETCH(QString, exportFolder);
+    QFETCH(bool, replaces);
+    const QString models = path("FaceRig/Mod/VP/PC_CustomData/Objects");
+    const QString model = models + "/own/avatar"; // a registration opened again as the model
+    writeFile(model + "/avatar.model3.json", "{}");
+    writeFile(model + "/cc_avatar.cfg", "\nset_cam_pos avatar 0 0 2\n");
+    TestSupport::makeFolder(models + "/empty");
+    writeFile(models + "/avatar/cc_avatar.cfg");
+    writeFile(models + "/plain/avatar.moc3");
+    writeFile(models + "/hidden/.keep");
+    QVERIFY(QFile::link(model, models + "/ownlink"));
+    writeFile(models + "/file");
+    Vantor::ModelRegistration registration;
+
+    QCOMPARE(registration.replacesEarlierRegistration(models + exportFolder, model, models), replaces);
 }
 
 QTEST_MAIN(RegistrationTest)

@@ -151,16 +151,7 @@ QObject* PageFixture::playBanner() const
 
 QQuickItem* PageFixture::cell(const QString& gridName, int row) const
 {
-    QQuickItem* gridView = nullptr;
-    for (auto* child : item(gridName)->findChildren<QQuickItem*>()) {
-        if (child->inherits("QQuickGridView"))
-            gridView = child;
-    }
-    const int contain = 4; // GridView.Contain
-    QMetaObject::invokeMethod(gridView, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, contain));
-    QQuickItem* cellItem = nullptr;
-    QMetaObject::invokeMethod(gridView, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, cellItem), Q_ARG(int, row));
-    return cellItem;
+    return QmlTest::gridCell(item(gridName), row);
 }
 
 void PageFixture::click(QQuickItem* target) const

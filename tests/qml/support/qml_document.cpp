@@ -92,6 +92,20 @@ QQuickItem* Document::findItem(const QString& objectName) const
     return findInVisualTree(m_window ? m_window->contentItem() : item(), objectName);
 }
 
+QQuickItem* gridCell(QQuickItem* item, int row)
+{
+    QQuickItem* gridView = nullptr;
+    for (auto* child : item->findChildren<QQuickItem*>()) {
+        if (child->inherits("QQuickGridView"))
+            gridView = child;
+    }
+    const int contain = 4; // GridView.Contain
+    QMetaObject::invokeMethod(gridView, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, contain));
+    QQuickItem* cell = nullptr;
+    QMetaObject::invokeMethod(gridView, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, cell), Q_ARG(int, row));
+    return cell;
+}
+
 bool dragEnter(QQuickItem* item, const QList<QUrl>& urls)
 {
     QMimeData data;

@@ -56,6 +56,9 @@ private:
 // The centre of `item` in its window's coordinates.
 QPoint centreOf(const QQuickItem* item);
 
+// The delegate of `row` in the grid view inside `item` (a hotkey grid), scrolled into sight.
+QQuickItem* gridCell(QQuickItem* item, int row);
+
 // Drags files over `item` as the desktop does; true when the item takes the drag.
 bool dragEnter(QQuickItem* item, const QList<QUrl>& urls);
 // Drops the files on `item` (after dragEnter), or lets the drag leave it again.

@@ -10,6 +10,8 @@
 #include <QtTest>
 
 using TestSupport::writeFile;
+using WindowTest::activate;
+using WindowTest::answer;
 using WindowTest::click;
 using WindowTest::loggedLines;
 using WindowTest::read;
@@ -30,12 +32,6 @@ void useFacerig(WindowFixture& fixture)
 {
     fixture.call("chooseFacerigFolder", {fixture.makeFacerig()});
     QMetaObject::invokeMethod(fixture.object("facerigPopup"), "close");
-}
-
-void activate(WindowFixture& fixture)
-{
-    fixture.quickWindow()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(fixture.quickWindow()));
 }
 
 } // namespace
@@ -127,6 +123,7 @@ void WindowMessagesTest::failedRegistration()
     loggedLines().clear();
 
     QTest::keyClick(fixture.quickWindow(), Qt::Key_R, Qt::ControlModifier);
+    answer(fixture, "replacePopup", "replacePopupYes");
 
     const QString message = shownMessage(fixture);
     QVERIFY2(message.startsWith("エラー: モデルを登録できませんでした。ファイルのコピーに失敗しました。" + exportFolder
@@ -142,7 +139,9 @@ void WindowMessagesTest::failedRegistration()
     // Once the obstacle is gone, the next registration's success takes the error's place.
     QVERIFY(QDir(exportFolder + "/testmodel.moc3").removeRecursively());
     TestSupport::OpenedUrls opened;
+    activate(fixture);
     QTest::keyClick(fixture.quickWindow(), Qt::Key_R, Qt::ControlModifier);
+    answer(fixture, "replacePopup", "replacePopupYes");
     QCOMPARE(shownMessage(fixture), "情報: " + exportFolder + "にモデルを登録しました。");
 }
 

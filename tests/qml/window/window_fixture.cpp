@@ -181,4 +181,19 @@ void click(WindowFixture& fixture, const QString& objectName)
     QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, QmlTest::centreOf(target));
 }
 
+void answer(WindowFixture& fixture, const QString& popup, const QString& button)
+{
+    auto* window = qobject_cast<QQuickWindow*>(fixture.object(popup));
+    QVERIFY(window && window->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    click(fixture, button);
+    QTRY_VERIFY(!window->isVisible());
+}
+
+void activate(const WindowFixture& fixture)
+{
+    fixture.quickWindow()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(fixture.quickWindow()));
+}
+
 } // namespace WindowTest

@@ -96,5 +96,9 @@ private:
 QVariant read(QObject* object, const char* name);
 // Clicks the middle of a visible, enabled item with the mouse.
 void click(WindowFixture& fixture, const QString& objectName);
+// Clicks `button` of the shown pop-up window `popup` and waits until it closes.
+void answer(WindowFixture& fixture, const QString& popup, const QString& button);
+// Brings the main window to the front, so that it takes keys.
+void activate(const WindowFixture& fixture);
 
 } // namespace WindowTest
