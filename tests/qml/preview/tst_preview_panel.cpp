@@ -118,6 +118,8 @@ private slots:
     void dragMovesTheModelWithThePointer();
     void zoomGesturesStepByOneFactor_data();
     void zoomGesturesStepByOneFactor();
+    void zoomKeysZoomAboutTheCentre_data();
+    void zoomKeysZoomAboutTheCentre();
     void zoomBelowTheLowestSnaps_data();
     void zoomBelowTheLowestSnaps();
     void zoomChangeKeepsTheViewCentre();
@@ -621,6 +623,39 @@ void PreviewPanelTest::zoomGesturesStepByOneFactor()
     const double scale = std::pow(1.25, -notches);
     verifyCamera(after, {before.x / scale, before.y / scale, before.zoom * scale}, "scene camera");
     verifyCameraFollowedBy(after, "the zoom");
+}
+
+void PreviewPanelTest::zoomKeysZoomAboutTheCentre_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("zoomsIn");
+
+    QTest::newRow("Page Up zooms in") << int(Qt::Key_PageUp) << true;
+    QTest::newRow("Page Down zooms out") << int(Qt::Key_PageDown) << false;
+}
+
+// A zoom key held down zooms frame after frame, about the view centre like the wheel.
+void PreviewPanelTest::zoomKeysZoomAboutTheCentre()
+{
+    QFETCH(int, key);
+    QFETCH(bool, zoomsIn);
+
+    setState(QStringLiteral("extra"));
+    openModelWithCamera({0.3, -0.2, 3});
+    moveFocusAway();
+    const Camera before = sceneCamera();
+
+    QTest::keyPress(window(), Qt::Key(key));
+    QTRY_VERIFY(!near(sceneCamera().zoom, before.zoom));
+    QTest::keyRelease(window(), Qt::Key(key));
+    waitForFrame();
+    waitForFrame();
+
+    const Camera after = sceneCamera();
+    QCOMPARE(after.zoom < before.zoom, zoomsIn);
+    QVERIFY2(near(after.x * after.zoom, before.x * before.zoom) && near(after.y * after.zoom, before.y * before.zoom),
+             "the view centre moved");
+    verifyCameraFollowedBy(after, "the key");
 }
 
 void PreviewPanelTest::zoomBelowTheLowestSnaps_data()
