@@ -88,6 +88,12 @@ Rectangle {
             onHeightChanged: Qt.callLater(preview.announceResize)
         }
 
+        CameraMouseArea {
+            anchors.fill: sceneView
+            enabled: sceneView.enabled
+            pelora: preview.pelora
+        }
+
         CentreLines {
             objectName: "centreLines"
             anchors.fill: parent

@@ -9,12 +9,10 @@
 #include "motion_manager.h"
 #include "qml_document.h"
 #include "tarvik/qml_scene/pelora_scene.h"
-#include "tarvik/qt3d/camera_controller.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -83,6 +81,12 @@ enum class IconFile { Picture, NamedPipe, HugeHeader, NotAPicture };
 
 enum class Gesture { Pan, Wheel };
 
+// How the events of a gesture reach the window: a frame apart, or all before the
+// next frame (a slow render loop).
+enum class Pace { OnePerFrame, AllInOneFrame };
+
+enum class DragButton { Middle, LeftWithShift };
+
 // What a mouse gesture on the view leads to: the camera moves and is stored,
 // moves only, or stays.
 enum class MouseOutcome { Stored, ViewOnly, Untouched };
@@ -92,6 +96,8 @@ enum class MouseOutcome { Stored, ViewOnly, Untouched };
 Q_DECLARE_METATYPE(IconFile)
 Q_DECLARE_METATYPE(Gesture)
 Q_DECLARE_METATYPE(MouseOutcome)
+Q_DECLARE_METATYPE(Pace)
+Q_DECLARE_METATYPE(DragButton)
 
 class PreviewPanelTest : public QObject
 {
@@ -108,6 +114,12 @@ private slots:
     void sceneCameraMovesTheControls();
     void mouseOnTheView_data();
     void mouseOnTheView();
+    void dragMovesTheModelWithThePointer_data();
+    void dragMovesTheModelWithThePointer();
+    void zoomGesturesStepByOneFactor_data();
+    void zoomGesturesStepByOneFactor();
+    void zoomKeysZoomAboutTheCentre_data();
+    void zoomKeysZoomAboutTheCentre();
     void zoomBelowTheLowestSnaps_data();
     void zoomBelowTheLowestSnaps();
     void zoomChangeKeepsTheViewCentre();
@@ -156,6 +168,11 @@ private:
     void typeInto(const QString& objectName, const QString& text);
     void moveFocusAway();
     void gesture(Gesture kind);
+    void sendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+                   Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void sendWheel(QPoint at, int angleDelta);
+    void waitForFrame();
+    void verifyCameraFollowedBy(const Camera& camera, const char* what);
     void verifyCamera(const Camera& actual, const Camera& expected, const char* what);
     QVariant callFunction(QObject* object, const char* name, const QVariantList& arguments = {});
     void savePicture(const QString& name);
@@ -297,7 +314,7 @@ void PreviewPanelTest::gesture(Gesture kind)
 {
     QQuickItem* view = item(QStringLiteral("sceneView"));
     const QPoint centre = QmlTest::centreOf(view);
-    // The view reads the mouse once per frame, so each step gets a moment.
+    // Steps a moment apart, as a hand moves.
     const int stepDelay = 30;
     if (kind == Gesture::Pan) {
         QTest::mousePress(window(), Qt::MiddleButton, {}, centre);
@@ -306,12 +323,43 @@ void PreviewPanelTest::gesture(Gesture kind)
         QTest::mouseRelease(window(), Qt::MiddleButton, {}, centre + QPoint(60, 30), stepDelay);
     } else {
         for (int step = 0; step < 3; ++step) {
-            QWheelEvent wheel(centre, window()->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QGuiApplication::sendEvent(window(), &wheel);
+            sendWheel(centre, 120);
             QTest::qWait(stepDelay);
         }
     }
+}
+
+void PreviewPanelTest::sendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+                                 Qt::KeyboardModifiers modifiers)
+{
+    QMouseEvent event(type, at, at, window()->mapToGlobal(at), button, held, modifiers);
+    QCoreApplication::sendEvent(window(), &event);
+}
+
+void PreviewPanelTest::sendWheel(QPoint at, int angleDelta)
+{
+    QWheelEvent wheel(at, window()->mapToGlobal(at), QPoint(), QPoint(0, angleDelta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window(), &wheel);
+}
+
+void PreviewPanelTest::waitForFrame()
+{
+    QSignalSpy swapped(window(), &QQuickWindow::frameSwapped);
+    window()->update();
+    swapped.wait(2000);
+}
+
+// On the details page the controls and the stored camera show the scene camera,
+// mapped and rounded.
+void PreviewPanelTest::verifyCameraFollowedBy(const Camera& camera, const char* what)
+{
+    const Camera expected{std::round(camera.x * 9 / 16 * 100) / 100, std::round(camera.y * 100) / 100,
+                          std::round(camera.zoom * 2 * 100) / 100};
+    verifyCamera(controls(), expected, qPrintable(QStringLiteral("controls after %1").arg(QLatin1String(what))));
+    const std::optional<Camera> stored = storedCamera();
+    QVERIFY2(stored, what);
+    verifyCamera(*stored, expected, qPrintable(QStringLiteral("stored camera after %1").arg(QLatin1String(what))));
 }
 
 void PreviewPanelTest::verifyCamera(const Camera& actual, const Camera& expected, const char* what)
@@ -449,47 +497,192 @@ void PreviewPanelTest::mouseOnTheView()
     }
     const Camera after = sceneCamera();
     if (outcome == MouseOutcome::Stored) {
-        const Camera expected{std::round(after.x * 9 / 16 * 100) / 100, std::round(after.y * 100) / 100,
-                              std::round(after.zoom * 2 * 100) / 100};
-        QVERIFY(expected.zoom >= 0.1);
-        verifyCamera(controls(), expected, "controls");
-        const std::optional<Camera> stored = storedCamera();
-        QVERIFY(stored);
-        verifyCamera(*stored, expected, "stored camera");
+        verifyCameraFollowedBy(after, "the gesture");
+        QVERIFY(controls().zoom >= 0.1);
     } else {
         verifyCamera(controls(), {0, 0, 2}, "controls");
         QVERIFY2(!storedCamera(), "a camera moved outside the details page was stored");
     }
 }
 
+void PreviewPanelTest::dragMovesTheModelWithThePointer_data()
+{
+    QTest::addColumn<DragButton>("button");
+    QTest::addColumn<QPoint>("displacement");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<Pace>("pace");
+    QTest::addColumn<double>("zoom");
+
+    QTest::newRow("10 pixels right in one step")
+        << DragButton::Middle << QPoint(10, 0) << 1 << Pace::OnePerFrame << 2.0;
+    QTest::newRow("80 pixels, a step a frame")
+        << DragButton::Middle << QPoint(80, 40) << 10 << Pace::OnePerFrame << 2.0;
+    QTest::newRow("80 pixels, all in one frame")
+        << DragButton::Middle << QPoint(80, 40) << 10 << Pace::AllInOneFrame << 2.0;
+    QTest::newRow("left button with Shift, zoomed out")
+        << DragButton::LeftWithShift << QPoint(-50, -25) << 5 << Pace::OnePerFrame << 6.0;
+    QTest::newRow("zoomed in, all in one frame")
+        << DragButton::Middle << QPoint(30, -60) << 12 << Pace::AllInOneFrame << 0.5;
+}
+
+void PreviewPanelTest::dragMovesTheModelWithThePointer()
+{
+    QFETCH(DragButton, button);
+    QFETCH(QPoint, displacement);
+    QFETCH(int, steps);
+    QFETCH(Pace, pace);
+    QFETCH(double, zoom);
+
+    setState(QStringLiteral("extra"));
+    openModelWithCamera({0.3, -0.2, zoom});
+    waitForFrame();
+    QQuickItem* view = item(QStringLiteral("sceneView"));
+    const double viewHeight = view->height();
+    const Camera before = sceneCamera();
+
+    const Qt::MouseButton pressed = button == DragButton::Middle ? Qt::MiddleButton : Qt::LeftButton;
+    const Qt::KeyboardModifiers modifiers = button == DragButton::Middle ? Qt::NoModifier : Qt::ShiftModifier;
+    const QPoint from = QmlTest::centreOf(view);
+    sendMouse(QEvent::MouseButtonPress, from, pressed, pressed, modifiers);
+    for (int step = 1; step <= steps; ++step) {
+        sendMouse(QEvent::MouseMove, from + displacement * step / steps, Qt::NoButton, pressed, modifiers);
+        if (pace == Pace::OnePerFrame)
+            waitForFrame();
+    }
+    sendMouse(QEvent::MouseButtonRelease, from + displacement, pressed, Qt::NoButton, modifiers);
+
+    // The view centre moved against the pointer by the scene units the drag covers.
+    const Camera after = sceneCamera();
+    const double unitsPerPixel = 2 * before.zoom / viewHeight;
+    const Camera centreBefore{-before.x * before.zoom, -before.y * before.zoom, before.zoom};
+    const Camera centreAfter{-after.x * after.zoom, -after.y * after.zoom, after.zoom};
+    verifyCamera(centreAfter,
+                 {centreBefore.x - displacement.x() * unitsPerPixel, centreBefore.y + displacement.y() * unitsPerPixel,
+                  before.zoom},
+                 "view centre and zoom");
+    verifyCameraFollowedBy(after, "the drag");
+}
+
+void PreviewPanelTest::zoomGesturesStepByOneFactor_data()
+{
+    QTest::addColumn<QList<int>>("wheelTurns"); // angle deltas, an event each
+    QTest::addColumn<int>("bothButtonsRise"); // pixels dragged up with the left and right buttons
+    QTest::addColumn<Pace>("pace");
+    QTest::addColumn<double>("notches");
+
+    QTest::newRow("a notch in") << QList<int>{120} << 0 << Pace::OnePerFrame << 1.0;
+    QTest::newRow("a notch out") << QList<int>{-120} << 0 << Pace::OnePerFrame << -1.0;
+    QTest::newRow("four notches in, a frame apart") << QList<int>{120, 120, 120, 120} << 0 << Pace::OnePerFrame << 4.0;
+    QTest::newRow("four notches in, in one frame") << QList<int>{120, 120, 120, 120} << 0 << Pace::AllInOneFrame << 4.0;
+    QTest::newRow("a touchpad's eighths of a notch")
+        << QList<int>{15, 15, 15, 15, 15, 15, 15, 15} << 0 << Pace::AllInOneFrame << 1.0;
+    QTest::newRow("in, out and in again") << QList<int>{120, -120, -120, 120, 120} << 0 << Pace::OnePerFrame << 1.0;
+    QTest::newRow("both buttons dragged 80 pixels up") << QList<int>{} << 80 << Pace::OnePerFrame << 2.0;
+    QTest::newRow("both buttons dragged 60 pixels down") << QList<int>{} << -60 << Pace::AllInOneFrame << -1.5;
+}
+
+void PreviewPanelTest::zoomGesturesStepByOneFactor()
+{
+    QFETCH(QList<int>, wheelTurns);
+    QFETCH(int, bothButtonsRise);
+    QFETCH(Pace, pace);
+    QFETCH(double, notches);
+
+    setState(QStringLiteral("extra"));
+    openModelWithCamera({0.3, -0.2, 3});
+    waitForFrame();
+    const Camera before = sceneCamera();
+    const QPoint at = QmlTest::centreOf(item(QStringLiteral("sceneView")));
+    const auto paced = [&] {
+        if (pace == Pace::OnePerFrame)
+            waitForFrame();
+    };
+
+    // Every event zooms by the same factor a notch, whatever came before it.
+    for (const int turn : wheelTurns) {
+        const double zoomBefore = sceneCamera().zoom;
+        sendWheel(at, turn);
+        QVERIFY2(near(sceneCamera().zoom / zoomBefore, std::pow(1.25, -turn / 120.0)),
+                 qPrintable(QStringLiteral("%1 to %2").arg(zoomBefore).arg(sceneCamera().zoom)));
+        paced();
+    }
+    if (bothButtonsRise != 0) {
+        const Qt::MouseButtons both = Qt::LeftButton | Qt::RightButton;
+        sendMouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(QEvent::MouseButtonPress, at, Qt::RightButton, both);
+        for (int step = 1; step <= 4; ++step) {
+            sendMouse(QEvent::MouseMove, at - QPoint(0, bothButtonsRise * step / 4), Qt::NoButton, both);
+            paced();
+        }
+        sendMouse(QEvent::MouseButtonRelease, at - QPoint(0, bothButtonsRise), Qt::RightButton, Qt::LeftButton);
+        sendMouse(QEvent::MouseButtonRelease, at - QPoint(0, bothButtonsRise), Qt::LeftButton, Qt::NoButton);
+    }
+
+    // About the view centre: the offsets scale against the zoom.
+    const Camera after = sceneCamera();
+    const double scale = std::pow(1.25, -notches);
+    verifyCamera(after, {before.x / scale, before.y / scale, before.zoom * scale}, "scene camera");
+    verifyCameraFollowedBy(after, "the zoom");
+}
+
+void PreviewPanelTest::zoomKeysZoomAboutTheCentre_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("zoomsIn");
+
+    QTest::newRow("Page Up zooms in") << int(Qt::Key_PageUp) << true;
+    QTest::newRow("Page Down zooms out") << int(Qt::Key_PageDown) << false;
+}
+
+// A zoom key held down zooms frame after frame, about the view centre like the wheel.
+void PreviewPanelTest::zoomKeysZoomAboutTheCentre()
+{
+    QFETCH(int, key);
+    QFETCH(bool, zoomsIn);
+
+    setState(QStringLiteral("extra"));
+    openModelWithCamera({0.3, -0.2, 3});
+    moveFocusAway();
+    const Camera before = sceneCamera();
+
+    QTest::keyPress(window(), Qt::Key(key));
+    QTRY_VERIFY(!near(sceneCamera().zoom, before.zoom));
+    QTest::keyRelease(window(), Qt::Key(key));
+    waitForFrame();
+    waitForFrame();
+
+    const Camera after = sceneCamera();
+    QCOMPARE(after.zoom < before.zoom, zoomsIn);
+    QVERIFY2(near(after.x * after.zoom, before.x * before.zoom) && near(after.y * after.zoom, before.y * before.zoom),
+             "the view centre moved");
+    verifyCameraFollowedBy(after, "the key");
+}
+
 void PreviewPanelTest::zoomBelowTheLowestSnaps_data()
 {
-    QTest::addColumn<float>("windowShrink");
+    QTest::addColumn<double>("startZoom");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
     QTest::addColumn<double>("zoom");
 
-    // From X 0.3, Y -0.2 at zoom 0.5 (a window 0.5 high), zoomed in about the
-    // view centre.
-    QTest::newRow("below the lowest zoom: snapped, rescaled by 0.5 / 0.1") << 0.21f << 1.5 << -1.0 << 0.1;
-    QTest::newRow("just above it: taken as it is") << 0.19f << 1.25 << -0.83 << 0.12;
+    // From X 0.4, Y -0.2, a wheel notch in about the view centre.
+    QTest::newRow("to 0.12: taken as it is") << 0.15 << 0.5 << -0.25 << 0.12;
+    QTest::newRow("to 0.088: snapped, rescaled by 0.11 / 0.1") << 0.11 << 0.44 << -0.22 << 0.1;
 }
 
 void PreviewPanelTest::zoomBelowTheLowestSnaps()
 {
-    QFETCH(float, windowShrink);
+    QFETCH(double, startZoom);
     QFETCH(double, x);
     QFETCH(double, y);
     QFETCH(double, zoom);
 
     setState(QStringLiteral("extra"));
-    openModelWithCamera({0.3, -0.2, 0.5});
+    openModelWithCamera({0.4, -0.2, startZoom});
     const Camera before = sceneCamera();
-    verifyCamera(before, {0.3 * 16 / 9, -0.2, 0.25}, "camera of the opened model");
+    verifyCamera(before, {0.4 * 16 / 9, -0.2, startZoom / 2}, "camera of the opened model");
 
-    // One zoom step of the mouse control, of a chosen size.
-    auto* pelora = qobject_cast<Pelora::Tarvik::Framework::Qml::PeloraScene*>(scene());
-    pelora->cameraController()->zoomBy(windowShrink / pelora->cameraController()->linearSpeed(), 1.0f);
+    sendWheel(QmlTest::centreOf(item(QStringLiteral("sceneView"))), 120);
 
     verifyCamera(controls(), {x, y, zoom}, "controls");
     const Camera after = sceneCamera();

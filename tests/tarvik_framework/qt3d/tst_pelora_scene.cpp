@@ -55,6 +55,19 @@ Window windowOf(const PeloraScene& scene)
     return {camera->left(), camera->right(), camera->bottom(), camera->top()};
 }
 
+// The scene point under a view pixel (y pointing down) of a view viewHeight pixels high.
+QPointF scenePointAt(const PeloraScene& scene, QPointF pixel, float viewHeight)
+{
+    const Window window = windowOf(scene);
+    const double unitsPerPixel = (window.top - window.bottom) / viewHeight;
+    return {window.left + pixel.x() * unitsPerPixel, window.top - pixel.y() * unitsPerPixel};
+}
+
+bool near(QPointF actual, QPointF expected)
+{
+    return qAbs(actual.x() - expected.x()) < 1e-5 && qAbs(actual.y() - expected.y()) < 1e-5;
+}
+
 Qt3DRender::QRenderSurfaceSelector* activeFrameGraph(const PeloraScene& scene)
 {
     auto* settings = scene.rootEntity()->findChild<Qt3DRender::QRenderSettings*>();
@@ -94,8 +107,12 @@ private slots:
     void equalCameraWritesAreSilent();
     void zoomKeepsTheViewCentre();
     void aspectChangeResetsTheWindow();
-    void mousePanAndZoom();
-    void zoomNeverInvertsTheWindow();
+    void panKeepsThePointOnThePointer_data();
+    void panKeepsThePointOnThePointer();
+    void wheelNotchesZoomAboutTheCentre_data();
+    void wheelNotchesZoomAboutTheCentre();
+    void unusableMouseStepsChangeNothing_data();
+    void unusableMouseStepsChangeNothing();
     void modelTransform();
     void forwardsToTheModel();
 };
@@ -371,43 +388,112 @@ void PeloraSceneTest::aspectChangeResetsTheWindow()
     QCOMPARE(changed.count(), 0);
 }
 
-void PeloraSceneTest::mousePanAndZoom()
+void PeloraSceneTest::panKeepsThePointOnThePointer_data()
 {
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<QPointF>("pointer");
+    QTest::addColumn<QPointF>("displacement");
+    QTest::addColumn<float>("viewHeight");
+    QTest::newRow("ten pixels right") << 1.0f << QPointF(200, 150) << QPointF(10, 0) << 360.0f;
+    QTest::newRow("down and left, zoomed out") << 2.5f << QPointF(40, 500) << QPointF(-35, 20) << 540.0f;
+    QTest::newRow("up, zoomed far in") << 0.05f << QPointF(900, 900) << QPointF(0, -80) << 1000.0f;
+    QTest::newRow("a sub-pixel step") << 1.0f << QPointF(10, 10) << QPointF(0.25, 0.5) << 360.0f;
+}
+
+void PeloraSceneTest::panKeepsThePointOnThePointer()
+{
+    QFETCH(float, zoom);
+    QFETCH(QPointF, pointer);
+    QFETCH(QPointF, displacement);
+    QFETCH(float, viewHeight);
     QuadModelFolder folder({quad("A")});
     PeloraScene scene;
     scene.setSrc(folder.settingsPath());
-    Qt3D::CameraController& controller = *scene.cameraController();
+    scene.setCameraZ(zoom);
+    scene.setCameraX(0.3f);
+    scene.setCameraY(-0.2f);
+    const QPointF grabbed = scenePointAt(scene, pointer, viewHeight);
     QSignalSpy changed(&scene, &PeloraScene::cameraValueChanged);
-    const float aspect = scene.aspectRatio();
 
-    controller.pan(1, -0.5f, 0.1f); // d = 6 x 0.1 x 1
-    Window window = windowOf(scene);
-    QCOMPARE(window.right, aspect - 0.6f);
-    QCOMPARE(window.left, -aspect - 0.6f);
-    QCOMPARE(window.top, 1.3f);
-    QCOMPARE(window.bottom, -0.7f);
+    scene.panCamera(displacement.x(), displacement.y(), viewHeight);
+
+    const QPointF underThePointer = scenePointAt(scene, pointer + displacement, viewHeight);
+    QVERIFY2(near(underThePointer, grabbed),
+             qPrintable(QStringLiteral("(%1, %2) under the pointer, grabbed (%3, %4)")
+                            .arg(underThePointer.x())
+                            .arg(underThePointer.y())
+                            .arg(grabbed.x())
+                            .arg(grabbed.y())));
+    QCOMPARE(scene.cameraZ(), zoom);
     QCOMPARE(changed.count(), 1);
-
-    controller.zoomBy(0.5f, 0.1f); // k = 6 x 0.5 x 0.1 = 0.3
-    window = windowOf(scene);
-    QCOMPARE(window.top, 1.0f);
-    QCOMPARE(window.bottom, -0.4f);
-    QCOMPARE(window.right, aspect - 0.6f - aspect * 0.3f);
-    QCOMPARE(scene.cameraZ(), 0.7f);
-    QCOMPARE(changed.count(), 2);
 }
 
-void PeloraSceneTest::zoomNeverInvertsTheWindow()
+void PeloraSceneTest::wheelNotchesZoomAboutTheCentre_data()
 {
+    QTest::addColumn<float>("notches");
+    QTest::addColumn<float>("zoom");
+    // From zoom 2, by 1.25 a notch.
+    QTest::newRow("one notch in") << 1.0f << 1.6f;
+    QTest::newRow("one notch out") << -1.0f << 2.5f;
+    QTest::newRow("three notches in at once") << 3.0f << 1.024f;
+    QTest::newRow("half a notch in, from a touchpad") << 0.5f << 1.78885438f;
+    QTest::newRow("a quarter notch out") << -0.25f << 2.11474252f;
+}
+
+void PeloraSceneTest::wheelNotchesZoomAboutTheCentre()
+{
+    QFETCH(float, notches);
+    QFETCH(float, zoom);
+    QuadModelFolder folder({quad("A")});
+    PeloraScene scene;
+    scene.setSrc(folder.settingsPath());
+    scene.setCameraZ(2);
+    scene.setCameraX(0.5f);
+    scene.setCameraY(-0.25f);
+    const auto centreOf = [](const Window& window) {
+        return QPointF((window.left + window.right) / 2, (window.bottom + window.top) / 2);
+    };
+    const QPointF centre = centreOf(windowOf(scene));
+    QSignalSpy changed(&scene, &PeloraScene::cameraValueChanged);
+
+    scene.zoomCamera(notches);
+
+    QCOMPARE(scene.cameraZ(), zoom);
+    const Window window = windowOf(scene);
+    QVERIFY(near(centreOf(window), centre));
+    QCOMPARE(window.top - window.bottom, 2 * zoom);
+    QCOMPARE(window.right - window.left, 2 * zoom * scene.aspectRatio());
+    QCOMPARE(changed.count(), 1);
+}
+
+void PeloraSceneTest::unusableMouseStepsChangeNothing_data()
+{
+    QTest::addColumn<QPointF>("displacement");
+    QTest::addColumn<float>("viewHeight");
+    QTest::addColumn<float>("notches");
+    QTest::newRow("a view without height") << QPointF(10, 10) << 0.0f << 0.0f;
+    QTest::newRow("no displacement") << QPointF(0, 0) << 360.0f << 0.0f;
+    QTest::newRow("so far in that nothing is left") << QPointF(0, 0) << 360.0f << 1000.0f;
+    QTest::newRow("so far out that the window has no end") << QPointF(0, 0) << 360.0f << -1000.0f;
+}
+
+void PeloraSceneTest::unusableMouseStepsChangeNothing()
+{
+    QFETCH(QPointF, displacement);
+    QFETCH(float, viewHeight);
+    QFETCH(float, notches);
     QuadModelFolder folder({quad("A")});
     PeloraScene scene;
     scene.setSrc(folder.settingsPath());
     QSignalSpy changed(&scene, &PeloraScene::cameraValueChanged);
     const Window before = windowOf(scene);
-    scene.cameraController()->zoomBy(10, 0.1f); // k = 6 > the half height
+
+    scene.panCamera(displacement.x(), displacement.y(), viewHeight);
+    scene.zoomCamera(notches);
+
     const Window after = windowOf(scene);
-    QCOMPARE(after.top, before.top);
     QCOMPARE(after.left, before.left);
+    QCOMPARE(after.top, before.top);
     QCOMPARE(scene.cameraZ(), 1.0f);
     QCOMPARE(changed.count(), 0);
 }

@@ -29,6 +29,7 @@ namespace {
 
 constexpr float nearPlane = 0.1f;
 constexpr float farPlane = 1000.0f;
+// Wheel notches a second that a held zoom key (Page Up, Page Down) is worth.
 constexpr float cameraLinearSpeed = 6.0f;
 constexpr int frameIntervalMs = 32;
 
@@ -222,6 +223,18 @@ void PeloraScene::setModelScale(float value, float weight)
 void PeloraScene::setModelScale(float value)
 {
     setModelScale(value, 1.0f);
+}
+
+void PeloraScene::panCamera(float dx, float dy, float viewHeight)
+{
+    if (m_cameraController)
+        m_cameraController->panByPixels(dx, dy, viewHeight);
+}
+
+void PeloraScene::zoomCamera(float notches)
+{
+    if (m_cameraController)
+        m_cameraController->zoomByNotches(notches);
 }
 
 bool PeloraScene::eventEnabled() const

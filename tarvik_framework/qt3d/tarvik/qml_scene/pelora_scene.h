@@ -61,6 +61,11 @@ public:
     Q_INVOKABLE void setModelY(float value);
     Q_INVOKABLE void setModelScale(float value, float weight);
     Q_INVOKABLE void setModelScale(float value);
+    // The mouse on the view, event by event: a drag of (dx, dy) pixels over a view
+    // viewHeight pixels high moves the scene with the pointer; wheel notches zoom about
+    // the view centre (positive: in). Without a model nothing moves.
+    Q_INVOKABLE void panCamera(float dx, float dy, float viewHeight);
+    Q_INVOKABLE void zoomCamera(float notches);
 
     Qt3DCore::QEntity* rootEntity() const;
     QString src() const { return m_src; }

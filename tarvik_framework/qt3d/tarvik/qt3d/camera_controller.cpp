@@ -2,6 +2,8 @@
 
 #include <Qt3DRender/QCamera>
 
+#include <cmath>
+
 namespace Pelora::Tarvik::Framework::Qt3D {
 
 CameraController::CameraController(Qt3DCore::QNode* parent) : Qt3DExtras::QAbstractCameraController(parent) {}
@@ -53,62 +55,62 @@ void CameraController::setOffsetY(float y)
     emit valueChanged();
 }
 
-void CameraController::setZoom(float zoom)
+void CameraController::placeWindow(float x, float y)
 {
     Qt3DRender::QCamera* lens = camera();
-    if (!lens || zoom <= 0 || zoom == m_zoom)
-        return;
-    const float x = offsetX();
-    const float y = offsetY();
-    m_zoom = zoom;
     const float a = aspect();
     lens->setRight((a - x) * m_zoom);
     lens->setLeft((-x - a) * m_zoom);
     lens->setTop((1.0f - y) * m_zoom);
     lens->setBottom((-y - 1.0f) * m_zoom);
+}
+
+void CameraController::setZoom(float zoom)
+{
+    if (!camera() || zoom <= 0 || zoom == m_zoom)
+        return;
+    const float x = offsetX();
+    const float y = offsetY();
+    m_zoom = zoom;
+    placeWindow(x, y);
     emit valueChanged();
 }
 
-void CameraController::pan(float a, float b, float dt)
+void CameraController::panByPixels(float dx, float dy, float viewHeight)
 {
     Qt3DRender::QCamera* lens = camera();
-    if (!lens)
+    if (!lens || !(viewHeight > 0) || (dx == 0 && dy == 0))
         return;
-    const float d = linearSpeed() * dt * m_zoom;
-    lens->setTop(lens->top() - d * b);
-    lens->setRight(lens->right() - d * a);
-    lens->setBottom(lens->bottom() - d * b);
-    lens->setLeft(lens->left() - d * a);
+    // The window is 2 z high across the view's pixel rows, and as many scene units
+    // wide per pixel; it moves against the pointer so that the scene moves with it.
+    const float unitsPerPixel = 2.0f * m_zoom / viewHeight;
+    lens->setLeft(lens->left() - dx * unitsPerPixel);
+    lens->setRight(lens->right() - dx * unitsPerPixel);
+    lens->setTop(lens->top() + dy * unitsPerPixel);
+    lens->setBottom(lens->bottom() + dy * unitsPerPixel);
     emit valueChanged();
 }
 
-void CameraController::zoomBy(float s, float dt)
+void CameraController::zoomByNotches(float notches)
 {
-    Qt3DRender::QCamera* lens = camera();
-    if (!lens)
+    if (!camera() || notches == 0)
         return;
-    const float k = linearSpeed() * s * dt;
-    if (lens->top() - k < lens->bottom() + k || lens->right() - k < lens->left() + k)
+    const float scale = std::pow(zoomStep, -notches);
+    const float zoom = m_zoom * scale;
+    if (!std::isnormal(zoom))
         return;
-    const float a = aspect();
-    lens->setTop(lens->top() - k);
-    lens->setRight(lens->right() - a * k);
-    lens->setBottom(lens->bottom() + k);
-    lens->setLeft(lens->left() + a * k);
-    m_zoom = (lens->top() - lens->bottom()) * 0.5f;
+    // The offsets count zooms, so keeping the centre (-x z, -y z) divides them by the scale.
+    const float x = offsetX() / scale;
+    const float y = offsetY() / scale;
+    m_zoom = zoom;
+    placeWindow(x, y);
     emit valueChanged();
 }
 
 void CameraController::moveCamera(const InputState& state, float dt)
 {
-    if (!camera())
-        return;
-    if (state.leftMouseButtonActive && state.rightMouseButtonActive)
-        zoomBy(state.ryAxisValue, dt);
-    else if (state.middleMouseButtonActive || (state.leftMouseButtonActive && state.shiftKeyActive))
-        pan(state.rxAxisValue, state.ryAxisValue, dt);
-    else if (state.tzAxisValue != 0)
-        zoomBy(state.tzAxisValue, dt);
+    if (state.tzAxisValue != 0)
+        zoomByNotches(state.tzAxisValue * linearSpeed() * dt);
 }
 
 } // namespace Pelora::Tarvik::Framework::Qt3D
