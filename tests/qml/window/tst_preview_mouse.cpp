@@ -96,30 +96,15 @@ struct SquareOnTheDetailsPage
 
 } // namespace
 
-class PreviewMouseTest : public QObject
+class PreviewMouseTest : public WindowTest::WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
     void dragCarriesTheModelWithThePointer_data();
     void dragCarriesTheModelWithThePointer();
     void wheelNotchesZoomByOneStep();
 };
-
-void PreviewMouseTest::initTestCase()
-{
-    QmlTest::prepareProgramTypes();
-    WindowTest::installLogRecorder();
-}
-
-void PreviewMouseTest::cleanup()
-{
-    const QStringList errors = WindowTest::scriptErrors();
-    WindowTest::scriptErrors().clear();
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-}
 
 void PreviewMouseTest::dragCarriesTheModelWithThePointer_data()
 {
