@@ -1,0 +1,142 @@
+// The window at its smallest size with the desktop's fonts: what it shows lies whole
+// inside its frames, clear of their borders and of each other.
+
+#include "window_fixture.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+using WindowTest::read;
+using WindowTest::WindowFixture;
+
+namespace {
+
+// The rectangle `item` covers, in its window's coordinates.
+QRectF sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Fails unless `inner` lies inside `outer` (a pixel of rounding allowed).
+void verifyInside(const QRectF& inner, const QRectF& outer, const QString& what)
+{
+    const QRectF allowed = outer.adjusted(-0.5, -0.5, 0.5, 0.5);
+    QVERIFY2(allowed.contains(inner), qPrintable(QStringLiteral("%1 at (%2, %3) %4 × %5 leaves (%6, %7) %8 × %9")
+                                                     .arg(what)
+                                                     .arg(inner.x())
+                                                     .arg(inner.y())
+                                                     .arg(inner.width())
+                                                     .arg(inner.height())
+                                                     .arg(outer.x())
+                                                     .arg(outer.y())
+                                                     .arg(outer.width())
+                                                     .arg(outer.height())));
+}
+
+// Fails when a text is wider or higher than the item that shows it.
+void verifyTextFits(QQuickItem* text, const QString& what)
+{
+    QVERIFY2(text, qPrintable(what));
+    const qreal width = read(text, "contentWidth").toReal();
+    const qreal height = read(text, "contentHeight").toReal();
+    QVERIFY2(width <= text->width() + 0.5 && height <= text->height() + 0.5,
+             qPrintable(QStringLiteral("%1: %2 × %3 in %4 × %5")
+                            .arg(what)
+                            .arg(width)
+                            .arg(height)
+                            .arg(text->width())
+                            .arg(text->height())));
+}
+
+QQuickItem* itemProperty(QObject* object, const char* name)
+{
+    return read(object, name).value<QQuickItem*>();
+}
+
+} // namespace
+
+class WindowLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void popupShowsItsMessageAndButtons_data();
+    void popupShowsItsMessageAndButtons();
+};
+
+void WindowLayoutTest::initTestCase()
+{
+    QmlTest::prepareProgramTypes();
+    WindowTest::installLogRecorder();
+}
+
+void WindowLayoutTest::popupShowsItsMessageAndButtons_data()
+{
+    QTest::addColumn<QString>("popup");
+    QTest::addColumn<QString>("modelName"); // of the model opened first
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<int>("lines"); // of the message as shown: its own lines, unwrapped
+
+    const QString longName("a_model_whose_name_is_long_enough_to_wrap");
+    QTest::newRow("folder name differs") << "modelNamePopup" << "testmodel" << "modelNamePopupMessage"
+                                         << QStringList{"modelNamePopupYes", "modelNamePopupNo"} << 2;
+    QTest::newRow("command file exists") << "localConfigPopup" << "testmodel" << "localConfigPopupMessage"
+                                         << QStringList{"localConfigPopupYes", "localConfigPopupNo"} << 1;
+    // Past the widest the pop-up grows to, the message wraps; the buttons move down.
+    QTest::newRow("command file exists, long model name")
+        << "localConfigPopup" << longName << "localConfigPopupMessage"
+        << QStringList{"localConfigPopupYes", "localConfigPopupNo"} << 2;
+    QTest::newRow("FaceRig not found") << "facerigPopup" << "testmodel" << "faceRigPopupMessage"
+                                       << QStringList{"faceRigPopupSearchAgain", "faceRigPopupClose"} << 1;
+    QTest::newRow("model loaded, long model name")
+        << "modelPopup" << longName << "modelPopupMessage" << QStringList{"modelPopupNext"} << 1;
+}
+
+void WindowLayoutTest::popupShowsItsMessageAndButtons()
+{
+    QFETCH(QString, popup);
+    QFETCH(QString, modelName);
+    QFETCH(QString, message);
+    QFETCH(QStringList, buttons);
+    QFETCH(int, lines);
+    WindowFixture fixture;
+    const QString settings = fixture.copyModel("opened/" + modelName, modelName);
+    // What an earlier registration left; registering again asks whether to keep it.
+    TestSupport::writeFile(QFileInfo(settings).absolutePath() + "/cc_" + modelName + ".cfg", "\n");
+    fixture.call("setModel", {settings});
+    if (popup != "modelPopup")
+        QMetaObject::invokeMethod(fixture.object("modelPopup"), "close");
+    QDir().mkpath(fixture.path("out"));
+    if (popup == "modelNamePopup")
+        fixture.call("exportTo", {fixture.path("out/avatar")});
+    else if (popup == "localConfigPopup")
+        fixture.call("saveFile", {fixture.path("out/" + modelName)});
+    else if (popup == "facerigPopup")
+        fixture.call("chooseFacerigFolder", {fixture.path("out")});
+
+    auto* window = fixture.find<QQuickWindow>(popup);
+    QVERIFY(window);
+    QTRY_VERIFY(window->isExposed());
+    const QRectF frame(0, 0, window->width(), window->height());
+    QQuickItem* messageRow = itemProperty(window, "messageRow");
+    for (QQuickItem* part : messageRow->childItems()) {
+        if (part->isVisible())
+            verifyInside(sceneRect(part), frame, "message part");
+    }
+    QQuickItem* text = fixture.item(message);
+    verifyTextFits(text, message);
+    QCOMPARE(read(text, "lineCount").toInt(), lines);
+    for (const QString& name : buttons) {
+        QQuickItem* button = fixture.item(name);
+        QVERIFY2(button && button->isVisible(), qPrintable(name));
+        verifyInside(sceneRect(button), frame, name);
+        QVERIFY2(sceneRect(button).top() >= sceneRect(messageRow).bottom(), qPrintable(name + " covers the message"));
+    }
+    QMetaObject::invokeMethod(window, "close");
+}
+
+QTEST_MAIN(WindowLayoutTest)
+#include "tst_window_layout.moc"
