@@ -64,6 +64,8 @@ private slots:
     void initTestCase();
     void popupShowsItsMessageAndButtons_data();
     void popupShowsItsMessageAndButtons();
+    void facerigHintStaysInsideItsPanel_data();
+    void facerigHintStaysInsideItsPanel();
 };
 
 void WindowLayoutTest::initTestCase()
@@ -136,6 +138,41 @@ void WindowLayoutTest::popupShowsItsMessageAndButtons()
         QVERIFY2(sceneRect(button).top() >= sceneRect(messageRow).bottom(), qPrintable(name + " covers the message"));
     }
     QMetaObject::invokeMethod(window, "close");
+}
+
+void WindowLayoutTest::facerigHintStaysInsideItsPanel_data()
+{
+    QTest::addColumn<QString>("folder"); // chosen as FaceRig folder, inside the sandbox; empty: none
+    QTest::newRow("at start, no FaceRig") << QString();
+    QTest::newRow("FaceRig found") << "FaceRig";
+    QTest::newRow("a long folder that is no FaceRig")
+        << "a folder/with a name long enough/to fill the whole line of the panel/and more/and still more";
+}
+
+void WindowLayoutTest::facerigHintStaysInsideItsPanel()
+{
+    QFETCH(QString, folder);
+    WindowFixture fixture;
+    if (!folder.isEmpty()) {
+        const QString chosen = folder == "FaceRig" ? fixture.makeFacerig() : fixture.path(folder);
+        QDir().mkpath(chosen);
+        fixture.call("chooseFacerigFolder", {chosen});
+        QMetaObject::invokeMethod(fixture.object("facerigPopup"), "close");
+    }
+
+    QQuickItem* panel = fixture.item("facerigPanel");
+    const qreal border = read(read(panel, "border").value<QObject*>(), "width").toReal();
+    const QRectF inside = sceneRect(panel).adjusted(border, border, -border, -border);
+    for (const char* line : {"facerigStatus", "facerigDetail", "facerigHint", "facerigFolderButton"}) {
+        QQuickItem* item = fixture.item(line);
+        verifyTextFits(line == QByteArray("facerigFolderButton") ? itemProperty(item, "contentItem") : item, line);
+        // Clear of the border by the panel's own margin.
+        verifyInside(sceneRect(item), inside.adjusted(8, 8, -8, -8), line);
+    }
+    // The model panel follows below it, still on the page.
+    QQuickItem* modelPanel = fixture.item("modelPanel");
+    QVERIFY(sceneRect(modelPanel).top() > sceneRect(panel).bottom());
+    QVERIFY(sceneRect(modelPanel).height() > 300);
 }
 
 QTEST_MAIN(WindowLayoutTest)
