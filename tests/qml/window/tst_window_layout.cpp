@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+using WindowTest::click;
 using WindowTest::read;
 using WindowTest::WindowFixture;
 
@@ -64,6 +65,7 @@ private slots:
     void initTestCase();
     void popupShowsItsMessageAndButtons_data();
     void popupShowsItsMessageAndButtons();
+    void previewToggleKeysLieInTwoRows();
     void facerigHintStaysInsideItsPanel_data();
     void facerigHintStaysInsideItsPanel();
 };
@@ -138,6 +140,40 @@ void WindowLayoutTest::popupShowsItsMessageAndButtons()
         QVERIFY2(sceneRect(button).top() >= sceneRect(messageRow).bottom(), qPrintable(name + " covers the message"));
     }
     QMetaObject::invokeMethod(window, "close");
+}
+
+void WindowLayoutTest::previewToggleKeysLieInTwoRows()
+{
+    WindowFixture fixture;
+    fixture.openModel();
+    click(fixture, "parameterTabButton");
+    QCOMPARE(fixture.quickWindow()->width(), 1024);
+
+    QQuickItem* area = fixture.item("shortcutArea");
+    QVERIFY(area);
+    const QStringList plain{"Z", "X", "C", "V"};
+    const QStringList shifted{"Shift+Z", "Shift+X", "Shift+C", "Shift+V"};
+    qreal rowTop[2] = {};
+    for (int row = 0; row < 2; ++row) {
+        const QStringList& keys = row == 0 ? plain : shifted;
+        qreal previousRight = -1;
+        for (const QString& key : keys) {
+            QQuickItem* button = fixture.item("previewToggle_" + key);
+            QVERIFY2(button && button->isVisible(), qPrintable(key));
+            const QRectF place = sceneRect(button);
+            verifyInside(place, sceneRect(area), key);
+            QVERIFY2(place.left() > previousRight, qPrintable(key + " overlaps the key before it"));
+            previousRight = place.right();
+            if (key == keys.first())
+                rowTop[row] = place.top();
+            QCOMPARE(place.top(), rowTop[row]);
+            verifyTextFits(itemProperty(button, "contentItem"), key);
+        }
+    }
+    QVERIFY(rowTop[1] > rowTop[0]);
+    // Under the two rows there is nothing but the area's padding.
+    const QRectF lastKey = sceneRect(fixture.item("previewToggle_Shift+V"));
+    QCOMPARE(sceneRect(area).bottom() - lastKey.bottom(), read(area, "bottomPadding").toReal());
 }
 
 void WindowLayoutTest::facerigHintStaysInsideItsPanel_data()
