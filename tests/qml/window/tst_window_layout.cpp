@@ -66,6 +66,9 @@ private slots:
     void popupShowsItsMessageAndButtons_data();
     void popupShowsItsMessageAndButtons();
     void previewToggleKeysLieInTwoRows();
+    void menuShowsEveryEntryWithItsShortcut_data();
+    void menuShowsEveryEntryWithItsShortcut();
+    void shownShortcutStillWorks();
     void facerigHintStaysInsideItsPanel_data();
     void facerigHintStaysInsideItsPanel();
 };
@@ -174,6 +177,73 @@ void WindowLayoutTest::previewToggleKeysLieInTwoRows()
     // Under the two rows there is nothing but the area's padding.
     const QRectF lastKey = sceneRect(fixture.item("previewToggle_Shift+V"));
     QCOMPARE(sceneRect(area).bottom() - lastKey.bottom(), read(area, "bottomPadding").toReal());
+}
+
+void WindowLayoutTest::menuShowsEveryEntryWithItsShortcut_data()
+{
+    QTest::addColumn<int>("menuIndex");
+    QTest::addColumn<QStringList>("shortcuts"); // of the entries, in order; separators left out
+
+    QTest::newRow("File") << 0 << QStringList{"Ctrl+O", "Ctrl+R", "Ctrl+S", "Ctrl+F", "Ctrl+D", "Ctrl+Q"};
+    QTest::newRow("Help") << 1 << QStringList{"", "", "", ""};
+}
+
+void WindowLayoutTest::menuShowsEveryEntryWithItsShortcut()
+{
+    QFETCH(int, menuIndex);
+    QFETCH(QStringList, shortcuts);
+    WindowFixture fixture;
+    QObject* menuBar = fixture.object("menuBar");
+    QQuickItem* title = nullptr;
+    QMetaObject::invokeMethod(menuBar, "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, menuIndex));
+    QVERIFY(title);
+    QTest::mouseClick(fixture.quickWindow(), Qt::LeftButton, Qt::NoModifier, QmlTest::centreOf(title));
+    QObject* menu = read(title, "menu").value<QObject*>();
+    QTRY_VERIFY(read(menu, "opened").toBool());
+
+    QQuickItem* menuFrame = itemProperty(menu, "background");
+    const QRectF frame = sceneRect(menuFrame);
+    QStringList shown;
+    for (int i = 0; i < read(menu, "count").toInt(); ++i) {
+        QQuickItem* entry = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+        QQuickItem* label = itemProperty(entry, "contentItem");
+        auto* shortcut = label ? label->findChild<QQuickItem*>("menuItemShortcut") : nullptr;
+        if (!shortcut)
+            continue; // a separator
+        const QString text = read(entry, "text").toString();
+        verifyInside(sceneRect(entry), frame, text);
+        // The label's text ends before the shortcut begins, and the shortcut inside the entry.
+        const qreal labelEnd = read(label, "leftPadding").toReal() + read(label, "contentWidth").toReal();
+        QVERIFY2(!read(label, "truncated").toBool(), qPrintable(text + " is cut"));
+        shown << read(shortcut, "text").toString();
+        if (shown.last().isEmpty())
+            continue;
+        QVERIFY2(labelEnd < shortcut->x(), qPrintable(text + " runs into its shortcut"));
+        verifyInside(sceneRect(shortcut), sceneRect(entry), text + "'s shortcut");
+    }
+    QCOMPARE(shown, shortcuts);
+
+    // An outline in a colour of its own sets the menu apart from the white page below it.
+    const QImage picture = fixture.quickWindow()->grabWindow();
+    const QColor edge = picture.pixelColor(int(frame.left()), int(frame.center().y()));
+    QVERIFY2(edge != QColor(Qt::white) && edge != read(menuFrame, "color").value<QColor>(),
+             qPrintable(edge.name()));
+}
+
+// The labels spell the keys without taking them from the menu's entries.
+void WindowLayoutTest::shownShortcutStillWorks()
+{
+    WindowFixture fixture;
+    fixture.call("chooseFacerigFolder", {fixture.makeFacerig()});
+    QMetaObject::invokeMethod(fixture.object("facerigPopup"), "close");
+    fixture.quickWindow()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(fixture.quickWindow()));
+    TestSupport::OpenedUrls opened;
+
+    QTest::keyClick(fixture.quickWindow(), Qt::Key_D, Qt::ControlModifier);
+
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(fixture.facerigModelFolder())});
 }
 
 void WindowLayoutTest::facerigHintStaysInsideItsPanel_data()
