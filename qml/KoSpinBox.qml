@@ -99,11 +99,13 @@ SpinBox {
         text: spinBox.displayText
         font.family: spinBox.font.family
         // Smaller than the box's font when the range's longest number, such as
-        // "-100.00", would otherwise run into the buttons.
+        // "-100.00", would otherwise run into the buttons; never below the theme's
+        // smallest size.
         font.pixelSize: {
             var room = width - 4
             var widest = Math.max(lowestNumber.advanceWidth, highestNumber.advanceWidth)
-            return Math.max(1, Math.min(spinBox.font.pixelSize, Math.floor(spinBox.font.pixelSize * room / widest)))
+            var fitting = Math.floor(spinBox.font.pixelSize * room / widest)
+            return Math.max(setting.fontSmall, Math.min(spinBox.font.pixelSize, fitting))
         }
         // Longer typed text scrolls inside the box instead of running under the buttons.
         clip: true
