@@ -10,7 +10,7 @@ PopupWindowFrame {
 
     title: "FaceRigフォルダ"
     width: 400
-    height: 160
+    height: Math.max(160, fittingHeight)
 
     Setting { id: setting }
 
@@ -24,7 +24,7 @@ PopupWindowFrame {
     }
     Text {
         objectName: "faceRigPopupMessage"
-        width: Math.min(implicitWidth, popup.width - 40)
+        width: Math.min(widestLine(text), popup.width - 40)
         wrapMode: Text.WrapAnywhere
         text: popup.found ? "FaceRigのフォルダが見つかりました。" : "FaceRigのフォルダが見つかりませんでした。"
         font.pixelSize: setting.fontBig

@@ -58,6 +58,18 @@ SpinBox {
 
     Setting { id: setting }
 
+    // The numbers at the two ends of the range in the box's font: the widest it shows.
+    TextMetrics {
+        id: lowestNumber
+        font: spinBox.font
+        text: spinBox.textFromValue(spinBox.from, spinBox.locale)
+    }
+    TextMetrics {
+        id: highestNumber
+        font: spinBox.font
+        text: spinBox.textFromValue(spinBox.to, spinBox.locale)
+    }
+
     // The square minus or plus button at one end of the box (its parent is the box).
     component SpinButton: Rectangle {
         property string sign
@@ -85,7 +97,18 @@ SpinBox {
     contentItem: TextInput {
         objectName: "spinText"
         text: spinBox.displayText
-        font: spinBox.font
+        font.family: spinBox.font.family
+        // Smaller than the box's font when the range's longest number, such as
+        // "-100.00", would otherwise run into the buttons; never below the theme's
+        // smallest size.
+        font.pixelSize: {
+            var room = width - 4
+            var widest = Math.max(lowestNumber.advanceWidth, highestNumber.advanceWidth)
+            var fitting = Math.floor(spinBox.font.pixelSize * room / widest)
+            return Math.max(setting.fontSmall, Math.min(spinBox.font.pixelSize, fitting))
+        }
+        // Longer typed text scrolls inside the box instead of running under the buttons.
+        clip: true
         color: spinBox.enabled ? "black" : setting.disabledColor
         horizontalAlignment: Qt.AlignHCenter
         verticalAlignment: Qt.AlignVCenter

@@ -26,26 +26,24 @@ Button {
         height: width
         radius: width / 2
         color: "white"
+        border.color: koSwitch.enabled ? "white" : setting.disabledColor
     }
 
     contentItem: Text {
         text: koSwitch.checked ? koSwitch.checkedText : koSwitch.text
         font: koSwitch.font
-        color: "white"
+        color: koSwitch.enabled ? "white" : setting.disabledColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
 
     background: Rectangle {
-        readonly property color tone: {
-            if (!koSwitch.enabled)
-                return "white"
-            return koSwitch.checked ? setting.tarvikColor : setting.disabledColor
-        }
+        readonly property color tone: koSwitch.checked ? setting.tarvikColor : setting.disabledColor
 
         radius: height / 2
-        color: tone
+        // Disabled: white, only outlined, so that it still shows on a white page.
+        color: koSwitch.enabled ? tone : "white"
         border.width: 2
-        border.color: tone
+        border.color: koSwitch.enabled ? tone : setting.disabledColor
     }
 }

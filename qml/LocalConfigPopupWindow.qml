@@ -10,15 +10,17 @@ PopupWindowFrame {
     signal answered(bool applySettings)
 
     title: "cfgファイルが存在します"
-    width: 600
-    height: 150
+    // Wider for a longer model name, up to a point; beyond it the message wraps.
+    width: Math.max(600, Math.min(800, fittingWidth(message.text)))
+    height: Math.max(150, fittingHeight)
 
     Setting { id: setting }
 
     WarnMark { anchors.verticalCenter: parent.verticalCenter }
     Text {
+        id: message
         objectName: "localConfigPopupMessage"
-        width: Math.min(implicitWidth, popup.width - 40)
+        width: Math.min(widestLine(text), popup.width - 40)
         wrapMode: Text.WrapAnywhere
         text: "モデルフォルダにcc_" + popup.modelName + ".cfgがありますが設定した内容を適用しますか？"
         font.pixelSize: setting.fontBig

@@ -420,7 +420,8 @@ ApplicationWindow {
 
         KoMenu {
             title: "File"
-            width: 200
+            // At least this wide; wider when an entry and its shortcut need more room.
+            width: Math.max(200, implicitWidth)
 
             Action {
                 objectName: "openModelItem"
@@ -470,7 +471,7 @@ ApplicationWindow {
 
         KoMenu {
             title: "Help"
-            width: 180
+            width: Math.max(180, implicitWidth)
 
             Action {
                 objectName: "manualItem"

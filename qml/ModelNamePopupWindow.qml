@@ -9,15 +9,17 @@ PopupWindowFrame {
     signal answered(bool renameFolder)
 
     title: "モデル名とフォルダ名が異なります"
-    width: 600
-    height: 150
+    // Wide enough for the longer line of the message, so that it does not wrap.
+    width: Math.max(600, fittingWidth(message.text))
+    height: Math.max(150, fittingHeight)
 
     Setting { id: setting }
 
     WarnMark { anchors.verticalCenter: parent.verticalCenter }
     Text {
+        id: message
         objectName: "modelNamePopupMessage"
-        width: Math.min(implicitWidth, popup.width - 18 - 20)
+        width: Math.min(widestLine(text), popup.width - 18 - 20)
         wrapMode: Text.WrapAnywhere
         text: "モデル名とフォルダ名が異なるとFaceRigの設定ファイルが読み込まれません。\nフォルダ名をモデルファイル名で置き換えますか？"
         font.pixelSize: setting.fontBig

@@ -9,13 +9,15 @@ PopupWindowFrame {
     signal next()
 
     title: "モデルを読み込みました"
-    width: 400
+    // Wider for a long model name, which the message shows whole.
+    width: Math.max(400, fittingWidth(message.text))
     height: 150
 
     Setting { id: setting }
 
     CheckMark { anchors.verticalCenter: parent.verticalCenter }
     Text {
+        id: message
         objectName: "modelPopupMessage"
         text: popup.modelName + "を読み込みました"
         font.pixelSize: setting.fontBig

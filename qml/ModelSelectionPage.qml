@@ -36,7 +36,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 120
+        // Grows when a long folder or a second line pushes the hint down, so that the
+        // hint keeps clear of the bottom border.
+        height: Math.max(120, hintLine.y + hintLine.height + 16)
         color: "white"
         border.color: setting.borderColor
         radius: 8
@@ -81,6 +83,7 @@ Item {
         }
 
         Text {
+            id: hintLine
             objectName: "facerigHint"
             anchors.left: parent.left
             anchors.right: folderButton.left

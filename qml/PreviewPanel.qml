@@ -289,13 +289,22 @@ Rectangle {
         }
     ]
 
-    // A row of toggle keys; it wraps when the panel is too narrow for it.
-    component ToggleRow: Flow {
+    // A row of toggle keys in one line: where the panel is too narrow for the keys at
+    // their full size (the four "Shift+" keys in the smallest window), their text shrinks.
+    component ToggleRow: Row {
         id: toggleRow
 
         property alias keys: toggles.model
         // The PeloraScene whose parameters the keys switch.
         property QtObject pelora: null
+        // The keys' text size: the theme's, or the largest at which the row fits its width
+        // (each key is its text plus 20 pixels wide).
+        readonly property int keyFontSize: {
+            var count = toggles.count
+            var room = width - count * 20 - (count - 1) * spacing
+            var fitting = Math.floor(rowTheme.fontXBig * room / fullSizeKeys.advanceWidth)
+            return Math.max(rowTheme.fontSmall, Math.min(rowTheme.fontXBig, fitting))
+        }
 
         function buttonAt(index) {
             return toggles.itemAt(index)
@@ -305,12 +314,22 @@ Rectangle {
         width: parent.width - 32
         spacing: 8
 
+        Setting { id: rowTheme }
+
+        // All the keys' texts side by side at the theme's size.
+        TextMetrics {
+            id: fullSizeKeys
+            font.pixelSize: rowTheme.fontXBig
+            text: toggleRow.keys.join("")
+        }
+
         Repeater {
             id: toggles
 
             ParameterSwitchButton {
                 objectName: "previewToggle_" + modelData
                 text: modelData
+                font.pixelSize: toggleRow.keyFontSize
                 enabled: false
                 pelora: toggleRow.pelora
             }

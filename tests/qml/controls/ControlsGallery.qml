@@ -23,8 +23,8 @@ Rectangle {
         objectName: "openMenu"
         x: 520
         y: 330
-        width: 200
-        Action { text: "モデルを開く(O)" }
+        width: Math.max(200, implicitWidth)
+        Action { text: "モデルを開く(O)"; shortcut: "Ctrl+O" }
         MenuSeparator {}
         Action { text: "モデル登録(R)"; enabled: false }
         Action { text: "FaceRigのモデル保存先を開く(D)" }

@@ -124,15 +124,20 @@ void KoControlsTest::switchFace_data()
     QTest::addColumn<QString>("shownText");
     QTest::addColumn<bool>("knobOnTheRight");
     QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QColor>("outline");
 
-    QTest::newRow("off") << QVariantMap() << 0 << "OFF" << false << Theme::disabled;
-    QTest::newRow("clicked on") << QVariantMap() << 1 << "ON" << true << Theme::tarvik;
-    QTest::newRow("clicked on and off") << QVariantMap() << 2 << "OFF" << false << Theme::disabled;
+    QTest::newRow("off") << QVariantMap() << 0 << "OFF" << false << Theme::disabled << Theme::disabled;
+    QTest::newRow("clicked on") << QVariantMap() << 1 << "ON" << true << Theme::tarvik << Theme::tarvik;
+    QTest::newRow("clicked on and off") << QVariantMap() << 2 << "OFF" << false << Theme::disabled << Theme::disabled;
     QTest::newRow("own texts, on") << QVariantMap{{"text", "切"}, {"checkedText", "入"}, {"checked", true}} << 0 << "入"
-                                   << true << Theme::tarvik;
-    QTest::newRow("disabled is white") << QVariantMap{{"enabled", false}} << 0 << "OFF" << false << QColor("white");
+                                   << true << Theme::tarvik << Theme::tarvik;
+    // White on a white page, so only its outline shows it.
+    QTest::newRow("disabled is white, outlined")
+        << QVariantMap{{"enabled", false}} << 0 << "OFF" << false << QColor("white") << Theme::disabled;
+    QTest::newRow("disabled while on") << QVariantMap{{"enabled", false}, {"checked", true}} << 0 << "ON" << true
+                                       << QColor("white") << Theme::disabled;
     QTest::newRow("taller switch") << QVariantMap{{"height", 40}, {"checked", true}} << 0 << "ON" << true
-                                   << Theme::tarvik;
+                                   << Theme::tarvik << Theme::tarvik;
 }
 
 void KoControlsTest::switchFace()
@@ -142,6 +147,7 @@ void KoControlsTest::switchFace()
     QFETCH(QString, shownText);
     QFETCH(bool, knobOnTheRight);
     QFETCH(QColor, fill);
+    QFETCH(QColor, outline);
 
     QmlTest::Document doc("KoSwitch.qml", properties);
     QVERIFY2(doc.item(), qPrintable(doc.errors()));
@@ -158,6 +164,7 @@ void KoControlsTest::switchFace()
     QCOMPARE(knob->x(), knobOnTheRight ? koSwitch->width() - 5 - knob->width() : 5.0);
     // Between the text and the knob's two places.
     compareColours(colourAt(koSwitch, int(koSwitch->width() / 2), 3), fill, "fill");
+    compareColours(colourAt(koSwitch, int(koSwitch->width() / 2), 1), outline, "outline");
 }
 
 void KoControlsTest::tabColours_data()

@@ -50,6 +50,8 @@ private slots:
     void programmaticValue_data();
     void programmaticValue();
     void valueSetBeforeItsRange();
+    void numberClearOfTheButtons_data();
+    void numberClearOfTheButtons();
 };
 
 void KoSpinBoxTest::initTestCase()
@@ -199,6 +201,54 @@ void KoSpinBoxTest::valueSetBeforeItsRange()
 
     QCOMPARE(shownText(spinBox), QStringLiteral("30.00"));
     QCOMPARE(spinBox->property("value").toInt(), 3000);
+}
+
+void KoSpinBoxTest::numberClearOfTheButtons_data()
+{
+    QTest::addColumn<QVariantMap>("properties");
+    QTest::addColumn<bool>("fullSize"); // the number in the box's own font
+
+    QTest::newRow("position at its minimum") << percentBox(-100) << false;
+    QTest::newRow("position at its maximum") << percentBox(100) << false;
+    QTest::newRow("position in the middle") << percentBox(0) << false;
+    QVariantMap zoom{{"realFrom", 0.1}, {"realTo", 100}, {"realStep", 0.01}, {"realValue", 100}, {"width", 120},
+                     {"height", 30}};
+    QTest::newRow("zoom at its maximum") << zoom << false;
+    QVariantMap toggle{{"realFrom", 0}, {"realTo", 1}, {"realValue", 1}, {"width", 120}, {"height", 30}};
+    QTest::newRow("short numbers keep their size") << toggle << true;
+    QVariantMap wide = percentBox(-100);
+    wide.insert("width", 200);
+    QTest::newRow("a wide box keeps the size") << wide << true;
+}
+
+// Every number of the range, its longest one too, lies between the minus and the plus
+// button, and in one size whatever the value.
+void KoSpinBoxTest::numberClearOfTheButtons()
+{
+    QFETCH(QVariantMap, properties);
+    QFETCH(bool, fullSize);
+
+    QmlTest::Document doc("KoSpinBox.qml", properties);
+    QVERIFY2(doc.item(), qPrintable(doc.errors()));
+    QQuickItem* spinBox = doc.item();
+    auto* number = spinBox->property("contentItem").value<QQuickItem*>();
+    auto* minus = doc.findItem("minusButton");
+    auto* plus = doc.findItem("plusButton");
+    QVERIFY(number && minus && plus);
+
+    const qreal textWidth = number->property("contentWidth").toReal();
+    const qreal left = number->x() + (number->width() - textWidth) / 2;
+    QVERIFY2(left >= minus->x() + minus->width() && left + textWidth <= plus->x(),
+             qPrintable(QStringLiteral("%1 from %2 to %3, buttons end at %4 and begin at %5")
+                            .arg(shownText(spinBox))
+                            .arg(left)
+                            .arg(left + textWidth)
+                            .arg(minus->x() + minus->width())
+                            .arg(plus->x())));
+    const int shownSize = number->property("font").value<QFont>().pixelSize();
+    QCOMPARE(shownSize == spinBox->property("font").value<QFont>().pixelSize(), fullSize);
+    spinBox->setProperty("realValue", 0.5);
+    QCOMPARE(number->property("font").value<QFont>().pixelSize(), shownSize);
 }
 
 QTEST_MAIN(KoSpinBoxTest)
