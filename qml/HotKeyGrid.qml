@@ -12,11 +12,37 @@ Rectangle {
     // The list role each cell shows.
     property string textRole: ""
 
+    // The row the keyboard is on while the grid has the focus: the arrow keys move it
+    // (and preview it as the pointer does), Space, Return and Enter click it.
+    property int keyRow: 0
+
     signal rowClicked(int row)
     signal rowEntered(int row)
 
+    function moveKeyRow(row) {
+        if (row < 0 || row >= cells.count)
+            return
+        keyRow = row
+        cells.positionViewAtIndex(row, GridView.Contain)
+        rowEntered(row)
+    }
+
     border.color: setting.borderColor
     radius: 2
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.List
+    onActiveFocusChanged: {
+        if (activeFocus)
+            keyRow = Math.max(cells.currentIndex, 0)
+    }
+    Keys.onLeftPressed: moveKeyRow(keyRow - 1)
+    Keys.onRightPressed: moveKeyRow(keyRow + 1)
+    Keys.onUpPressed: moveKeyRow(keyRow - 3)
+    Keys.onDownPressed: moveKeyRow(keyRow + 3)
+    Keys.onSpacePressed: rowClicked(keyRow)
+    Keys.onReturnPressed: rowClicked(keyRow)
+    Keys.onEnterPressed: rowClicked(keyRow)
 
     Setting { id: setting }
 
@@ -43,6 +69,9 @@ Rectangle {
             width: cells.cellWidth
             height: cells.cellHeight
             color: pointer.containsMouse ? setting.backColor : "white"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: model[hotKeyGrid.textRole]
+            Accessible.selected: selected
 
             Item {
                 objectName: "cellCheck"
@@ -84,6 +113,8 @@ Rectangle {
                 font.pixelSize: setting.fontMedium
                 color: cell.selected ? setting.tarvikColor : "black"
             }
+
+            FocusMark { shown: hotKeyGrid.activeFocus && index === hotKeyGrid.keyRow; gap: -2 }
 
             MouseArea {
                 id: pointer
