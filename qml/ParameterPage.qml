@@ -312,6 +312,7 @@ Item {
             anchors.rightMargin: 16 + 24
             model: parameterPage.parameterList
             textRole: parameterPage.showNames ? "paramName" : "paramId"
+            Accessible.name: "パラメータ一覧"
             onRowClicked: parameterPage.chooseRow(row)
         }
 
@@ -365,6 +366,7 @@ Item {
             KoSpinBox {
                 id: offSpinBox
                 objectName: "offSpinBox"
+                Accessible.name: "OFF"
                 width: 120
                 height: 30
                 onRealValueChanged: parameterPage.writeToggleValues()
@@ -384,6 +386,7 @@ Item {
             KoSpinBox {
                 id: onSpinBox
                 objectName: "onSpinBox"
+                Accessible.name: "ON"
                 width: 120
                 height: 30
                 onRealValueChanged: parameterPage.writeToggleValues()
@@ -397,6 +400,7 @@ Item {
             KoSwitch {
                 id: testSwitch
                 objectName: "testSwitch"
+                Accessible.name: "ON/OFFを試す"
                 anchors.verticalCenter: parent.verticalCenter
                 enabled: false
                 onClicked: parameterPage.tryToggle(checked)

@@ -4,6 +4,7 @@ import QtQuick.Controls 2.15
 import Qt3D.Core 2.15
 import QtQuick.Scene3D 2.15
 import QtQuick.Shapes 1.15
+import "KeyActivation.js" as KeyActivation
 
 // The live preview beside the pages: the 3D view of the scene, the banner naming the
 // motion being played and the shortcut keys that try the hotkeys on the model.
@@ -24,6 +25,8 @@ Rectangle {
     readonly property Item playBanner: banner
     // The 16:9 layouts of the details page.
     readonly property bool widescreen: state === "extra" || state === "full"
+    // Out of sight behind the pages, the shortcut keys are left out of the tab order.
+    readonly property int keyFocusPolicy: state === "hidden" ? Qt.NoFocus : Qt.StrongFocus
 
     signal viewResized()
 
@@ -181,6 +184,7 @@ Rectangle {
                     text: modelData
                     enabled: false
                     info: banner
+                    focusPolicy: preview.keyFocusPolicy
                 }
             }
         }
@@ -189,12 +193,14 @@ Rectangle {
             id: plainToggles
             keys: ["Z", "X", "C", "V"]
             pelora: preview.pelora
+            keyFocusPolicy: preview.keyFocusPolicy
         }
 
         ToggleRow {
             id: shiftToggles
             keys: ["Shift+Z", "Shift+X", "Shift+C", "Shift+V"]
             pelora: preview.pelora
+            keyFocusPolicy: preview.keyFocusPolicy
         }
     }
 
@@ -207,6 +213,7 @@ Rectangle {
         anchors.margins: 8
         visible: preview.widescreen
         strokeWidth: 2
+        Accessible.name: "全画面表示"
         // Arrow heads in two corners: pointing outwards to enlarge, inwards to shrink back.
         glyph: checked ? "M 17 7 L 17 13 L 23 13 M 13 23 L 13 17 L 7 17"
                        : "M 18 6 L 24 6 L 24 12 M 12 24 L 6 24 L 6 18"
@@ -223,6 +230,7 @@ Rectangle {
         anchors.margins: 8
         visible: preview.widescreen
         strokeWidth: 1.5
+        Accessible.name: "中心線を表示"
         glyph: "M 12 7 L 12 23 M 18 7 L 18 23 M 7 12 L 23 12 M 7 18 L 23 18"
     }
 
@@ -290,6 +298,7 @@ Rectangle {
         property alias keys: toggles.model
         // The PeloraScene whose parameters the keys switch.
         property QtObject pelora: null
+        property int keyFocusPolicy: Qt.StrongFocus
 
         function buttonAt(index) {
             return toggles.itemAt(index)
@@ -307,6 +316,7 @@ Rectangle {
                 text: modelData
                 enabled: false
                 pelora: toggleRow.pelora
+                focusPolicy: toggleRow.keyFocusPolicy
             }
         }
     }
@@ -321,6 +331,12 @@ Rectangle {
         width: 30
         height: 30
         checkable: true
+        focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.Button
+        Keys.onReturnPressed: KeyActivation.pressButton(glyphButton)
+        Keys.onEnterPressed: KeyActivation.pressButton(glyphButton)
+
+        FocusMark { shown: glyphButton.visualFocus; targetRadius: 4 }
 
         background: Rectangle {
             radius: 4
