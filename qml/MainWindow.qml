@@ -14,10 +14,14 @@ ApplicationWindow {
     id: window
 
     objectName: "mainWindow"
-    width: 1024
-    height: 768
-    minimumWidth: 1024
-    minimumHeight: 768
+    // The size the pages are laid out for. A screen with less room takes the window
+    // down to its available size, and the pages scroll.
+    readonly property size layoutSize: Qt.size(1024, 768)
+
+    width: layoutSize.width
+    height: layoutSize.height
+    minimumWidth: Math.min(layoutSize.width, Screen.desktopAvailableWidth)
+    minimumHeight: Math.min(layoutSize.height, Screen.desktopAvailableHeight)
     color: setting.backColor
     title: "Vantor " + setting.version
 
@@ -249,6 +253,9 @@ ApplicationWindow {
 
     function showTab(index) {
         pages.currentIndex = index
+        // Each page is shown from its top left corner.
+        pageScroll.contentX = 0
+        pageScroll.contentY = 0
         peloraViewer.state = ["hidden", "normal", "normal", "extra"][index]
     }
 
@@ -423,6 +430,8 @@ ApplicationWindow {
         anchors.left: parent.left
         anchors.right: parent.right
         height: 64
+        // Over the preview while it scrolls along with the pages; under it in full screen.
+        z: 1.5
         color: setting.tabColor
 
         ButtonGroup { id: tabGroup }
@@ -481,7 +490,8 @@ ApplicationWindow {
         KoBarArrow { anchors.centerIn: parent }
     }
 
-    // Opaque, so that the preview pushed behind it stays out of sight.
+    // Opaque, so that the preview pushed behind it stays out of sight. In a window
+    // smaller than the layout size the pages keep their size and scroll.
     Rectangle {
         id: pageArea
         objectName: "pageArea"
@@ -492,58 +502,105 @@ ApplicationWindow {
         anchors.bottom: parent.bottom
         anchors.margins: 16
 
-        StackLayout {
-            id: pages
-            objectName: "pages"
-            anchors.fill: parent
-            currentIndex: 0
+        Flickable {
+            id: pageScroll
+            objectName: "pageScroll"
 
-            ModelSelectionPage {
-                id: modelSelectionPage
-                objectName: "modelSelectionPage"
-                found: window.found
-                lastPathKnown: modelDir.lastPath() !== ""
-                detailText: window.facerigDetailText
-                hintText: window.folderHint
-                onFolderRequested: window.openFolderDialog()
-                onModelDialogRequested: modelDialog.open()
-                onPreviousRequested: window.loadPreviousModel()
-                onModelDropped: {
-                    writeLog("info", path + "を読み込みます。")
-                    window.setModel(path)
+            // Keeps the control that the keyboard moved to in sight.
+            function reveal(item) {
+                var shown = item.mapToItem(contentItem, 0, 0, item.width, item.height)
+                contentX = Math.max(Math.min(contentX, shown.x), shown.x + shown.width - width)
+                contentY = Math.max(Math.min(contentY, shown.y), shown.y + shown.height - height)
+            }
+
+            anchors.fill: parent
+            contentWidth: pages.width
+            contentHeight: pages.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: pageScrollBar
+            ScrollBar.horizontal: ScrollBar {
+                policy: pageScroll.contentWidth > pageScroll.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
+
+            StackLayout {
+                id: pages
+                objectName: "pages"
+                width: pageScroll.width + Math.max(0, window.layoutSize.width - window.width)
+                height: pageScroll.height + Math.max(0, window.layoutSize.height - window.height)
+                currentIndex: 0
+
+                ModelSelectionPage {
+                    id: modelSelectionPage
+                    objectName: "modelSelectionPage"
+                    found: window.found
+                    lastPathKnown: modelDir.lastPath() !== ""
+                    detailText: window.facerigDetailText
+                    hintText: window.folderHint
+                    onFolderRequested: window.openFolderDialog()
+                    onModelDialogRequested: modelDialog.open()
+                    onPreviousRequested: window.loadPreviousModel()
+                    onModelDropped: {
+                        writeLog("info", path + "を読み込みます。")
+                        window.setModel(path)
+                    }
+                }
+
+                MotionPage {
+                    id: motionPage
+                    objectName: "motionPage"
+                    pelora: pelora
+                    motionMgr: motionMgr
+                    preview: peloraViewer
+                    onLog: writeLog(category, msg)
+                    onMotionDialogRequested: motionDialog.open()
+                }
+
+                ParameterPage {
+                    id: parameterPage
+                    objectName: "parameterPage"
+                    pelora: pelora
+                    motionMgr: motionMgr
+                    preview: peloraViewer
+                    onLog: writeLog(category, msg)
+                }
+
+                DetailsPage {
+                    id: detailsPage
+                    objectName: "detailsPage"
+                    pelora: pelora
+                    motionMgr: motionMgr
+                    infoMgr: infoMgr
+                    preview: peloraViewer
+                    registerEnabled: modelTab.registered
+                    onLog: writeLog(category, msg)
+                    onIconDialogRequested: iconDialog.open()
+                    onRegisterRequested: registerAction.trigger()
                 }
             }
+        }
+    }
 
-            MotionPage {
-                id: motionPage
-                objectName: "motionPage"
-                pelora: pelora
-                motionMgr: motionMgr
-                preview: peloraViewer
-                onLog: writeLog(category, msg)
-                onMotionDialogRequested: motionDialog.open()
-            }
+    // Beside the pages, above the preview that covers their right-hand side.
+    ScrollBar {
+        id: pageScrollBar
+        objectName: "pageScrollBar"
+        anchors.top: pageArea.top
+        anchors.bottom: pageArea.bottom
+        anchors.right: pageArea.right
+        z: tabBar.z
+        policy: pageScroll.contentHeight > pageScroll.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+    }
 
-            ParameterPage {
-                id: parameterPage
-                objectName: "parameterPage"
-                pelora: pelora
-                motionMgr: motionMgr
-                preview: peloraViewer
-                onLog: writeLog(category, msg)
-            }
-
-            DetailsPage {
-                id: detailsPage
-                objectName: "detailsPage"
-                pelora: pelora
-                motionMgr: motionMgr
-                infoMgr: infoMgr
-                preview: peloraViewer
-                registerEnabled: modelTab.registered
-                onLog: writeLog(category, msg)
-                onIconDialogRequested: iconDialog.open()
-                onRegisterRequested: registerAction.trigger()
+    Connections {
+        target: window
+        function onActiveFocusItemChanged() {
+            var item = window.activeFocusItem
+            for (var ancestor = item; ancestor; ancestor = ancestor.parent) {
+                if (ancestor === pages) {
+                    pageScroll.reveal(item)
+                    return
+                }
             }
         }
     }
@@ -555,6 +612,8 @@ ApplicationWindow {
         pageArea: pageArea
         positionPanel: detailsPage.positionPanel
         state: "hidden"
+        // Beside the details page it scrolls with the position panel it stands for.
+        anchors.topMargin: state === "extra" ? -pageScroll.contentY : 0
     }
 
     FileDialog {
