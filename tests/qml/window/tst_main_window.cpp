@@ -95,9 +95,7 @@ void MainWindowTest::initTestCase()
 // Whatever a test did, no document of the window may have failed on the way.
 void MainWindowTest::cleanup()
 {
-    const QStringList errors = WindowTest::scriptErrors();
-    WindowTest::scriptErrors().clear();
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    WindowTest::verifyNoScriptErrors();
 }
 
 void MainWindowTest::startsWithoutFacerig()

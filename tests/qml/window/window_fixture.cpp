@@ -2,8 +2,10 @@
 
 #include "application.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QJSEngine>
 #include <QQuickWindow>
 #include <QtTest>
@@ -51,6 +53,13 @@ QStringList& scriptErrors()
 void installLogRecorder()
 {
     g_previousHandler = qInstallMessageHandler(recordMessage);
+}
+
+void verifyNoScriptErrors()
+{
+    const QStringList errors = scriptErrors();
+    scriptErrors().clear();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
 WindowFixture::WindowFixture(const std::function<void(WindowFixture&)>& beforeWindow) : m_previousHome(qgetenv("HOME"))
@@ -160,6 +169,16 @@ void click(WindowFixture& fixture, const QString& objectName)
     QVERIFY2(target, qPrintable(objectName));
     QVERIFY2(target->isVisible() && target->isEnabled(), qPrintable(objectName));
     QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, QmlTest::centreOf(target));
+}
+
+QFileDialog* shownFileDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
 }
 
 } // namespace WindowTest

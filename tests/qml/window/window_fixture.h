@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+class QFileDialog;
+
 namespace WindowTest {
 
 // Every message the program logs while a fixture lives ("info ...", "warn ...").
@@ -24,6 +26,8 @@ QStringList& loggedLines();
 // Every warning a document of the window raised (script errors, broken bindings).
 QStringList& scriptErrors();
 void installLogRecorder();
+// Fails the test when a document raised a warning since the last call (for cleanup()).
+void verifyNoScriptErrors();
 
 class WindowFixture
 {
@@ -84,5 +88,7 @@ private:
 QVariant read(QObject* object, const char* name);
 // Clicks the middle of a visible, enabled item with the mouse.
 void click(WindowFixture& fixture, const QString& objectName);
+// The file dialog the window shows now, or null.
+QFileDialog* shownFileDialog();
 
 } // namespace WindowTest
