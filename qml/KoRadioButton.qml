@@ -20,7 +20,9 @@ RadioButton {
     leftPadding: indicator.x + indicator.width + spacing
 
     focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.PageTab
+    // The tabs are an exclusive group of radio buttons, and say so: a page-tab role is
+    // replaced by the control's own role anyway.
+    Accessible.role: Accessible.RadioButton
     Accessible.name: text
     Accessible.description: registered ? "設定済み" : ""
     Keys.onReturnPressed: KeyActivation.pressButton(radioButton)

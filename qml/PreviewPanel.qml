@@ -332,7 +332,8 @@ Rectangle {
         height: 30
         checkable: true
         focusPolicy: Qt.StrongFocus
-        Accessible.role: Accessible.Button
+        // A button that stays down: what assistive tools know as a check box.
+        Accessible.role: Accessible.CheckBox
         Keys.onReturnPressed: KeyActivation.pressButton(glyphButton)
         Keys.onEnterPressed: KeyActivation.pressButton(glyphButton)
 
