@@ -4,7 +4,6 @@ import QtQuick.Controls 2.15
 import Qt3D.Core 2.15
 import QtQuick.Scene3D 2.15
 import QtQuick.Shapes 1.15
-import "KeyActivation.js" as KeyActivation
 
 // The live preview beside the pages: the 3D view of the scene, the banner naming the
 // motion being played and the shortcut keys that try the hotkeys on the model.
@@ -334,8 +333,16 @@ Rectangle {
         focusPolicy: Qt.StrongFocus
         // A button that stays down: what assistive tools know as a check box.
         Accessible.role: Accessible.CheckBox
-        Keys.onReturnPressed: KeyActivation.pressButton(glyphButton)
-        Keys.onEnterPressed: KeyActivation.pressButton(glyphButton)
+        // Return and Enter do what Space does. (The file's script imports do not reach
+        // into an inline component.)
+        Keys.onReturnPressed: pressByKey()
+        Keys.onEnterPressed: pressByKey()
+
+        function pressByKey() {
+            toggle()
+            toggled()
+            clicked()
+        }
 
         FocusMark { shown: glyphButton.visualFocus; targetRadius: 4 }
 
