@@ -94,6 +94,7 @@ private slots:
     void activationKeysOpenTheModelDialog();
     void motionKeysFromTheKeyboard_data();
     void motionKeysFromTheKeyboard();
+    void fullScreenPreviewFromTheKeyboard();
     void controlsHaveAccessibleNamesAndRoles_data();
     void controlsHaveAccessibleNamesAndRoles();
 };
@@ -234,6 +235,19 @@ void KeyboardTest::motionKeysFromTheKeyboard()
     QCOMPARE(fixture.call(motions, "getMotionIndex", {4}).toInt(), 2);
     QVERIFY(read(fixture.object("previewMotion_T"), "enabled").toBool());
     QCOMPARE(read(fixture.object("previewMotion_T"), "motionName").toString(), QString("idle_03"));
+}
+
+void KeyboardTest::fullScreenPreviewFromTheKeyboard()
+{
+    WindowFixture fixture;
+    openModelOnTab(fixture, "detailsTabButton");
+    QQuickWindow* window = fixture.quickWindow();
+    QObject* preview = fixture.object("peloraViewer");
+    QVERIFY(tabTo(window, "fullScreenButton"));
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(read(preview, "state").toString(), QString("full"));
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(read(preview, "state").toString(), QString("extra"));
 }
 
 void KeyboardTest::controlsHaveAccessibleNamesAndRoles_data()
