@@ -484,8 +484,10 @@ ApplicationWindow {
         }
     }
 
+    // In a window too narrow for the four tabs and the full gaps between them, the gaps
+    // narrow so that every tab stays in sight.
     component ArrowCell: Item {
-        width: 95
+        width: Math.max(24, Math.min(95, (tabBar.width - 16 - 4 * modelTab.width) / 3))
         height: tabBar.height
         KoBarArrow { anchors.centerIn: parent }
     }
