@@ -614,8 +614,7 @@ ApplicationWindow {
         pageArea: pageArea
         positionPanel: detailsPage.positionPanel
         state: "hidden"
-        // Beside the details page it scrolls with the position panel it stands for.
-        anchors.topMargin: state === "extra" ? -pageScroll.contentY : 0
+        pageOffset: Qt.point(pageScroll.contentX, pageScroll.contentY)
     }
 
     FileDialog {

@@ -16,6 +16,9 @@ Rectangle {
     // The PeloraScene shown in the view.
     property QtObject pelora: null
     property Item pageArea: null
+    // How far the pages are scrolled inside `pageArea`: the preview keeps its place
+    // beside the page panels.
+    property point pageOffset: Qt.point(0, 0)
     // The position panel of the details page; shown inside the preview in state "full".
     property Item positionPanel: null
     // True while the window itself writes the camera, so that the scene's camera
@@ -50,7 +53,7 @@ Rectangle {
     anchors.right: pageArea ? pageArea.right : undefined
     anchors.left: parent ? parent.left : undefined
     // Just right of the 600-pixel page panels and their margins.
-    anchors.leftMargin: 600 + 2 * 16
+    anchors.leftMargin: 600 + 2 * 16 - pageOffset.x
     color: "white"
     border.color: theme.borderColor
     radius: 8
@@ -250,7 +253,8 @@ Rectangle {
             PropertyChanges {
                 target: preview
                 z: 1
-                anchors.leftMargin: 16 + 424
+                anchors.leftMargin: 16 + 424 - preview.pageOffset.x
+                anchors.topMargin: -preview.pageOffset.y
                 height: positionPanel ? positionPanel.height : 0
                 color: theme.borderColor
             }
