@@ -27,6 +27,12 @@ Rectangle {
         rowEntered(row)
     }
 
+    // A list emptied or shortened since the row was chosen has nothing there to click.
+    function clickKeyRow() {
+        if (keyRow < cells.count)
+            rowClicked(keyRow)
+    }
+
     border.color: setting.borderColor
     radius: 2
 
@@ -40,9 +46,9 @@ Rectangle {
     Keys.onRightPressed: moveKeyRow(keyRow + 1)
     Keys.onUpPressed: moveKeyRow(keyRow - 3)
     Keys.onDownPressed: moveKeyRow(keyRow + 3)
-    Keys.onSpacePressed: rowClicked(keyRow)
-    Keys.onReturnPressed: rowClicked(keyRow)
-    Keys.onEnterPressed: rowClicked(keyRow)
+    Keys.onSpacePressed: clickKeyRow()
+    Keys.onReturnPressed: clickKeyRow()
+    Keys.onEnterPressed: clickKeyRow()
 
     Setting { id: setting }
 
