@@ -90,6 +90,8 @@ private slots:
     void tabFollowsTheShownPage_data();
     void tabFollowsTheShownPage();
     void focusMarkShowsWhereTheKeyboardIs();
+    void tabsShowTheirPage_data();
+    void tabsShowTheirPage();
     void activationKeysOpenTheModelDialog_data();
     void activationKeysOpenTheModelDialog();
     void motionKeysFromTheKeyboard_data();
@@ -169,6 +171,27 @@ void KeyboardTest::focusMarkShowsWhereTheKeyboardIs()
     QTest::keyClick(window, Qt::Key_Backtab);
     QVERIFY(focusMarkShown(motionTab));
     QVERIFY(!focusMarkShown(fixture.item("parameterTabButton")));
+}
+
+void KeyboardTest::tabsShowTheirPage_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+}
+
+void KeyboardTest::tabsShowTheirPage()
+{
+    QFETCH(int, key);
+    WindowFixture fixture;
+    openModelOnTab(fixture, QString());
+    QQuickWindow* window = fixture.quickWindow();
+    QVERIFY(tabTo(window, "detailsTabButton"));
+    QTest::keyClick(window, Qt::Key(key));
+    QCOMPARE(read(fixture.object("pages"), "currentIndex").toInt(), 3);
+    QCOMPARE(read(fixture.object("peloraViewer"), "state").toString(), QString("extra"));
+    QVERIFY(read(fixture.object("detailsTabButton"), "checked").toBool());
+    QVERIFY(!read(fixture.object("modelTabButton"), "checked").toBool());
 }
 
 void KeyboardTest::activationKeysOpenTheModelDialog_data()
