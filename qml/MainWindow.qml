@@ -33,6 +33,8 @@ ApplicationWindow {
     property string currentModelPath
     readonly property bool modelLoaded: modelTab.modelRegistered
     readonly property bool facerigAndModel: found && modelLoaded
+    // The full-screen preview covers the tab bar and the pages: the keyboard stays in it.
+    readonly property bool previewCoversPages: peloraViewer.state === "full"
     readonly property string folderHint: "保存先が見つかっていない・異なる場合、右記ボタンから指定してください。\n"
                                          + "(参考: \"C:/Program Files (x86)/Steam/steamapps/common/FaceRig\")"
 
@@ -432,6 +434,7 @@ ApplicationWindow {
         height: 64
         // Over the preview while it scrolls along with the pages; under it in full screen.
         z: 1.5
+        enabled: !window.previewCoversPages
         color: setting.tabColor
 
         ButtonGroup { id: tabGroup }
@@ -503,6 +506,7 @@ ApplicationWindow {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
+        enabled: !window.previewCoversPages
 
         Flickable {
             id: pageScroll

@@ -269,8 +269,14 @@ void KeyboardTest::fullScreenPreviewFromTheKeyboard()
     QVERIFY(tabTo(window, "fullScreenButton"));
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(read(preview, "state").toString(), QString("full"));
+
+    // What the preview covers is out of reach; the position panel came along into it.
+    QCOMPARE(tabThrough(window, 8), (QStringList{"gridButton", "resetPositionButton", "positionX", "positionY",
+                                                 "resetZoomButton", "zoom", "fullScreenButton", "gridButton"}));
+    QVERIFY(tabTo(window, "fullScreenButton"));
     QTest::keyClick(window, Qt::Key_Space);
     QCOMPARE(read(preview, "state").toString(), QString("extra"));
+    QVERIFY(read(fixture.object("detailsTabButton"), "enabled").toBool());
 }
 
 void KeyboardTest::controlsHaveAccessibleNamesAndRoles_data()
