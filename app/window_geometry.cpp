@@ -62,7 +62,8 @@ QRect fitWindowGeometry(const QRectF& storedGeometry, const QSize& minimum, cons
         return QRect(stored.topLeft(), size.expandedTo(minimum));
 
     const QRect& screen = screenOverlappedMost(stored, screens);
-    size = size.boundedTo(screen.size()).expandedTo(minimum);
+    // The minimum, too, gives way to a screen smaller than it.
+    size = size.boundedTo(screen.size()).expandedTo(minimum.boundedTo(screen.size()));
     const int x = clampStart(stored.x(), size.width(), screen.left(), screen.left() + screen.width());
     const int y = clampStart(stored.y(), size.height(), screen.top(), screen.top() + screen.height());
     return QRect(QPoint(x, y), size);

@@ -14,11 +14,11 @@
 namespace Vantor {
 
 // `stored` fitted onto the screen it overlaps most (else the first of `screens`):
-// its size at most the screen's and at least `minimum`, its position so that it lies
-// on that screen wherever the size allows. `screens` are available areas, the primary
-// screen first; with none, `stored` comes back only raised to `minimum`. Stored
-// values that are not finite count as 0; huge ones are cut to a range no display
-// reaches before any integer arithmetic.
+// its size at most the screen's and at least `minimum` as far as the screen takes it,
+// its position so that it lies on that screen wherever the size allows. `screens` are
+// available areas, the primary screen first; with none, `stored` comes back only
+// raised to `minimum`. Stored values that are not finite count as 0; huge ones are
+// cut to a range no display reaches before any integer arithmetic.
 QRect fitWindowGeometry(const QRectF& stored, const QSize& minimum, const QList<QRect>& screens);
 
 // The fitting for the window's scripts, against the screens of this session.

@@ -171,6 +171,7 @@ Item {
 
         ResetButton {
             objectName: "resetPositionButton"
+            Accessible.name: "モデル位置設定をリセット"
             anchors.left: positionTitle.right
             anchors.verticalCenter: positionTitle.verticalCenter
             onClicked: {
@@ -192,6 +193,7 @@ Item {
             CameraSpinBox {
                 id: positionX
                 objectName: "positionX"
+                Accessible.name: "X"
                 realFrom: -100
                 realTo: 100
                 defaultValue: 0
@@ -209,6 +211,7 @@ Item {
             CameraSpinBox {
                 id: positionY
                 objectName: "positionY"
+                Accessible.name: "Y"
                 realFrom: -100
                 realTo: 100
                 defaultValue: 0
@@ -226,6 +229,7 @@ Item {
 
         ResetButton {
             objectName: "resetZoomButton"
+            Accessible.name: "モデルのズーム設定をリセット"
             anchors.left: zoomTitle.right
             anchors.verticalCenter: zoomTitle.verticalCenter
             onClicked: {
@@ -245,6 +249,7 @@ Item {
             CameraSpinBox {
                 id: zoomControl
                 objectName: "zoom"
+                Accessible.name: "ズーム"
                 realFrom: 0.1
                 realTo: 100
                 defaultValue: 2
@@ -294,6 +299,7 @@ Item {
             anchors.left: nameLabel.left
             font.pixelSize: theme.fontBig
             selectByMouse: true
+            Accessible.name: nameLabel.text
             background: Rectangle {
                 implicitWidth: 180
                 implicitHeight: 40
@@ -306,6 +312,8 @@ Item {
                 infoMgr.setName(text)
                 edited = true
             }
+
+            FocusMark { shown: nameField.activeFocus; gap: -2; targetRadius: 5 }
         }
 
         FieldLabel {
@@ -327,6 +335,7 @@ Item {
             height: 100
             text: "PNG"
             textColor: theme.tarvikColor
+            Accessible.name: iconLabel.text
 
             onClicked: iconDialogRequested()
             onEntered: {
@@ -381,6 +390,7 @@ Item {
         }
 
         ScrollView {
+            id: descriptionScroll
             anchors.top: iconDropZone.top
             anchors.left: descriptionLabel.left
             anchors.right: parent.right
@@ -395,6 +405,10 @@ Item {
                 font.pixelSize: theme.fontBig
                 wrapMode: TextEdit.Wrap
                 selectByMouse: true
+                Accessible.name: descriptionLabel.text
+                // Tab moves on through the page instead of being typed.
+                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                 background: Rectangle {
                     border.width: 2
                     border.color: theme.borderColor
@@ -409,6 +423,13 @@ Item {
                     infoMgr.setName(nameField.edited || text !== "" ? nameField.text : "")
                 }
             }
+        }
+
+        FocusMark {
+            target: descriptionScroll
+            shown: descriptionArea.activeFocus
+            gap: -2
+            targetRadius: 5
         }
     }
 

@@ -12,11 +12,43 @@ Rectangle {
     // The list role each cell shows.
     property string textRole: ""
 
+    // The row the keyboard is on while the grid has the focus: the arrow keys move it
+    // (and preview it as the pointer does), Space, Return and Enter click it.
+    property int keyRow: 0
+
     signal rowClicked(int row)
     signal rowEntered(int row)
 
+    function moveKeyRow(row) {
+        if (row < 0 || row >= cells.count)
+            return
+        keyRow = row
+        cells.positionViewAtIndex(row, GridView.Contain)
+        rowEntered(row)
+    }
+
+    // A list emptied or shortened since the row was chosen has nothing there to click.
+    function clickKeyRow() {
+        if (keyRow < cells.count)
+            rowClicked(keyRow)
+    }
+
     border.color: setting.borderColor
     radius: 2
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.List
+    onActiveFocusChanged: {
+        if (activeFocus)
+            keyRow = Math.max(cells.currentIndex, 0)
+    }
+    Keys.onLeftPressed: moveKeyRow(keyRow - 1)
+    Keys.onRightPressed: moveKeyRow(keyRow + 1)
+    Keys.onUpPressed: moveKeyRow(keyRow - 3)
+    Keys.onDownPressed: moveKeyRow(keyRow + 3)
+    Keys.onSpacePressed: clickKeyRow()
+    Keys.onReturnPressed: clickKeyRow()
+    Keys.onEnterPressed: clickKeyRow()
 
     Setting { id: setting }
 
@@ -43,6 +75,9 @@ Rectangle {
             width: cells.cellWidth
             height: cells.cellHeight
             color: pointer.containsMouse ? setting.backColor : "white"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: model[hotKeyGrid.textRole]
+            Accessible.selected: selected
 
             Item {
                 objectName: "cellCheck"
@@ -84,6 +119,8 @@ Rectangle {
                 font.pixelSize: setting.fontMedium
                 color: cell.selected ? setting.tarvikColor : "black"
             }
+
+            FocusMark { shown: hotKeyGrid.activeFocus && index === hotKeyGrid.keyRow; gap: -2 }
 
             MouseArea {
                 id: pointer

@@ -21,6 +21,15 @@ Rectangle {
     color: "white"
     radius: height > 150 ? 8 : 2
 
+    // Reached by Tab; Space, Return and Enter act as a click.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: text.replace(/\n/g, "")
+    Accessible.onPressAction: clicked()
+    Keys.onSpacePressed: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
     Setting { id: setting }
 
     Shape {
@@ -163,6 +172,8 @@ Rectangle {
         font.pixelSize: dropButton.pixelSize
         horizontalAlignment: Text.AlignHCenter
     }
+
+    FocusMark { shown: dropButton.activeFocus; targetRadius: dropButton.radius }
 
     MouseArea {
         anchors.fill: parent

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "KeyActivation.js" as KeyActivation
 
 // A key of the hotkey pages: an outlined box, drawn bold while it is the chosen key and
 // in the accent colour once the key has an assignment.
@@ -14,6 +15,15 @@ RadioButton {
     font.pixelSize: setting.fontXBig
     implicitHeight: 30
     implicitWidth: contentItem.implicitWidth > implicitHeight ? contentItem.implicitWidth + 20 : implicitHeight
+
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: text
+    Accessible.description: registered ? "登録済み" : "未登録"
+    Keys.onReturnPressed: KeyActivation.pressButton(hotKeyButton)
+    Keys.onEnterPressed: KeyActivation.pressButton(hotKeyButton)
+
+    FocusMark { shown: hotKeyButton.visualFocus; targetRadius: 5 }
 
     Setting { id: setting }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "KeyActivation.js" as KeyActivation
 
 // A tab of the tab bar: a circle (green with a check once the tab's step is done) and
 // the tab's name, centred together in the button.
@@ -17,6 +18,18 @@ RadioButton {
     padding: 0
     // The circle and the text are centred as one group; the text follows the circle.
     leftPadding: indicator.x + indicator.width + spacing
+
+    focusPolicy: Qt.StrongFocus
+    // The tabs are an exclusive group of radio buttons, and say so: a page-tab role is
+    // replaced by the control's own role anyway.
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: text
+    Accessible.description: registered ? "設定済み" : ""
+    Keys.onReturnPressed: KeyActivation.pressButton(radioButton)
+    Keys.onEnterPressed: KeyActivation.pressButton(radioButton)
+
+    // Inside the button: a tab fills its cell of the bar edge to edge.
+    FocusMark { shown: radioButton.visualFocus; gap: -6 }
 
     Setting { id: setting }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "KeyActivation.js" as KeyActivation
 
 // The pill-shaped action button: filled in the accent colour, only outlined when disabled.
 Button {
@@ -10,6 +11,14 @@ Button {
     font.pixelSize: setting.fontMedium
     implicitWidth: 100
     implicitHeight: 30
+
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Keys.onReturnPressed: KeyActivation.pressButton(roundButton)
+    Keys.onEnterPressed: KeyActivation.pressButton(roundButton)
+
+    FocusMark { shown: roundButton.visualFocus; targetRadius: roundButton.height / 2 }
 
     Setting { id: setting }
 

@@ -51,10 +51,16 @@ SpinBox {
         }
     }
 
+    // A change by the mouse ends the edit; the keyboard, which came by Tab, keeps its
+    // place in the tab order.
     onValueModified: {
         realValue = value / factor
-        focus = false
+        if (!visualFocus)
+            focus = false
     }
+
+    Accessible.role: Accessible.SpinBox
+    FocusMark { shown: spinBox.activeFocus; targetRadius: spinBox.height / 2 }
 
     Setting { id: setting }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "KeyActivation.js" as KeyActivation
 
 // The ON/OFF switch: a pill with a white knob on the left when off and on the right when on.
 Button {
@@ -13,6 +14,14 @@ Button {
     font.pixelSize: setting.fontMedium
     implicitWidth: 100
     implicitHeight: 30
+
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: checked ? checkedText : text
+    Keys.onReturnPressed: KeyActivation.pressButton(koSwitch)
+    Keys.onEnterPressed: KeyActivation.pressButton(koSwitch)
+
+    FocusMark { shown: koSwitch.visualFocus; targetRadius: koSwitch.height / 2 }
 
     Setting { id: setting }
 

@@ -14,10 +14,14 @@ ApplicationWindow {
     id: window
 
     objectName: "mainWindow"
-    width: 1024
-    height: 768
-    minimumWidth: 1024
-    minimumHeight: 768
+    // The size the pages are laid out for. A screen with less room takes the window
+    // down to its available size, and the pages scroll.
+    readonly property size layoutSize: Qt.size(1024, 768)
+
+    width: layoutSize.width
+    height: layoutSize.height
+    minimumWidth: Math.min(layoutSize.width, Screen.desktopAvailableWidth)
+    minimumHeight: Math.min(layoutSize.height, Screen.desktopAvailableHeight)
     color: setting.backColor
     title: "Vantor " + setting.version
 
@@ -29,6 +33,8 @@ ApplicationWindow {
     property string currentModelPath
     readonly property bool modelLoaded: modelTab.modelRegistered
     readonly property bool facerigAndModel: found && modelLoaded
+    // The full-screen preview covers the tab bar and the pages: the keyboard stays in it.
+    readonly property bool previewCoversPages: peloraViewer.state === "full"
     readonly property string folderHint: "保存先が見つかっていない・異なる場合、右記ボタンから指定してください。\n"
                                          + "(参考: \"C:/Program Files (x86)/Steam/steamapps/common/FaceRig\")"
 
@@ -285,6 +291,9 @@ ApplicationWindow {
 
     function showTab(index) {
         pages.currentIndex = index
+        // Each page is shown from its top left corner.
+        pageScroll.contentX = 0
+        pageScroll.contentY = 0
         peloraViewer.state = ["hidden", "normal", "normal", "extra"][index]
     }
 
@@ -400,15 +409,6 @@ ApplicationWindow {
         onReported: holding ? held.push(text) : tell(text)
     }
 
-    footer: MessageBar {
-        objectName: "messageBar"
-        messages: messages
-        onOpenFolder: {
-            if (!Qt.openUrlExternally(fromLocalFile(folder)))
-                writeLog("error", "フォルダを開けませんでした。" + folder)
-        }
-    }
-
     PeloraScene {
         id: pelora
         objectName: "pelora"
@@ -502,6 +502,9 @@ ApplicationWindow {
         anchors.left: parent.left
         anchors.right: parent.right
         height: 64
+        // Over the preview while it scrolls along with the pages; under it in full screen.
+        z: 1.5
+        enabled: !window.previewCoversPages
         color: setting.tabColor
 
         ButtonGroup { id: tabGroup }
@@ -554,13 +557,16 @@ ApplicationWindow {
         }
     }
 
+    // In a window too narrow for the four tabs and the full gaps between them, the gaps
+    // narrow so that every tab stays in sight.
     component ArrowCell: Item {
-        width: 95
+        width: Math.max(24, Math.min(95, (tabBar.width - 16 - 4 * modelTab.width) / 3))
         height: tabBar.height
         KoBarArrow { anchors.centerIn: parent }
     }
 
-    // Opaque, so that the preview pushed behind it stays out of sight.
+    // Opaque, so that the preview pushed behind it stays out of sight. In a window
+    // smaller than the layout size the pages keep their size and scroll.
     Rectangle {
         id: pageArea
         objectName: "pageArea"
@@ -568,61 +574,109 @@ ApplicationWindow {
         anchors.top: tabBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: messageBar.top
         anchors.margins: 16
+        enabled: !window.previewCoversPages
 
-        StackLayout {
-            id: pages
-            objectName: "pages"
+        Flickable {
+            id: pageScroll
+            objectName: "pageScroll"
+
+            // Keeps the control that the keyboard moved to in sight.
+            function reveal(item) {
+                var shown = item.mapToItem(contentItem, 0, 0, item.width, item.height)
+                contentX = Math.max(Math.min(contentX, shown.x), shown.x + shown.width - width)
+                contentY = Math.max(Math.min(contentY, shown.y), shown.y + shown.height - height)
+            }
+
             anchors.fill: parent
-            currentIndex: 0
+            contentWidth: pages.width
+            contentHeight: pages.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: pageScrollBar
+            ScrollBar.horizontal: ScrollBar {
+                policy: pageScroll.contentWidth > pageScroll.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
 
-            ModelSelectionPage {
-                id: modelSelectionPage
-                objectName: "modelSelectionPage"
-                found: window.found
-                lastPathKnown: modelDir.lastPath() !== ""
-                detailText: window.facerigDetailText
-                hintText: window.folderHint
-                onFolderRequested: window.openFolderDialog()
-                onModelDialogRequested: modelDialog.open()
-                onPreviousRequested: window.loadPreviousModel()
-                onModelDropped: {
-                    writeLog("info", path + "を読み込みます。")
-                    window.setModel(path)
+            StackLayout {
+                id: pages
+                objectName: "pages"
+                width: pageScroll.width + Math.max(0, window.layoutSize.width - window.width)
+                height: pageScroll.height + Math.max(0, window.layoutSize.height - window.height)
+                currentIndex: 0
+
+                ModelSelectionPage {
+                    id: modelSelectionPage
+                    objectName: "modelSelectionPage"
+                    found: window.found
+                    lastPathKnown: modelDir.lastPath() !== ""
+                    detailText: window.facerigDetailText
+                    hintText: window.folderHint
+                    onFolderRequested: window.openFolderDialog()
+                    onModelDialogRequested: modelDialog.open()
+                    onPreviousRequested: window.loadPreviousModel()
+                    onModelDropped: {
+                        writeLog("info", path + "を読み込みます。")
+                        window.setModel(path)
+                    }
+                }
+
+                MotionPage {
+                    id: motionPage
+                    objectName: "motionPage"
+                    pelora: pelora
+                    motionMgr: motionMgr
+                    preview: peloraViewer
+                    onLog: writeLog(category, msg)
+                    onMotionDialogRequested: motionDialog.open()
+                }
+
+                ParameterPage {
+                    id: parameterPage
+                    objectName: "parameterPage"
+                    pelora: pelora
+                    motionMgr: motionMgr
+                    preview: peloraViewer
+                    onLog: writeLog(category, msg)
+                }
+
+                DetailsPage {
+                    id: detailsPage
+                    objectName: "detailsPage"
+                    pelora: pelora
+                    motionMgr: motionMgr
+                    infoMgr: infoMgr
+                    preview: peloraViewer
+                    registerEnabled: modelTab.registered
+                    onLog: writeLog(category, msg)
+                    onIconDialogRequested: iconDialog.open()
+                    onRegisterRequested: registerAction.trigger()
                 }
             }
+        }
+    }
 
-            MotionPage {
-                id: motionPage
-                objectName: "motionPage"
-                pelora: pelora
-                motionMgr: motionMgr
-                preview: peloraViewer
-                onLog: writeLog(category, msg)
-                onMotionDialogRequested: motionDialog.open()
-            }
+    // Beside the pages, above the preview that covers their right-hand side.
+    ScrollBar {
+        id: pageScrollBar
+        objectName: "pageScrollBar"
+        anchors.top: pageArea.top
+        anchors.bottom: pageArea.bottom
+        anchors.right: pageArea.right
+        z: tabBar.z
+        policy: pageScroll.contentHeight > pageScroll.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+    }
 
-            ParameterPage {
-                id: parameterPage
-                objectName: "parameterPage"
-                pelora: pelora
-                motionMgr: motionMgr
-                preview: peloraViewer
-                onLog: writeLog(category, msg)
-            }
-
-            DetailsPage {
-                id: detailsPage
-                objectName: "detailsPage"
-                pelora: pelora
-                motionMgr: motionMgr
-                infoMgr: infoMgr
-                preview: peloraViewer
-                registerEnabled: modelTab.registered
-                onLog: writeLog(category, msg)
-                onIconDialogRequested: iconDialog.open()
-                onRegisterRequested: registerAction.trigger()
+    Connections {
+        target: window
+        function onActiveFocusItemChanged() {
+            var item = window.activeFocusItem
+            for (var ancestor = item; ancestor; ancestor = ancestor.parent) {
+                if (ancestor === pages) {
+                    pageScroll.reveal(item)
+                    return
+                }
             }
         }
     }
@@ -634,6 +688,23 @@ ApplicationWindow {
         pageArea: pageArea
         positionPanel: detailsPage.positionPanel
         state: "hidden"
+        pageOffset: Qt.point(pageScroll.contentX, pageScroll.contentY)
+    }
+
+    // Along the bottom, after the pages and the preview in the keyboard's order, and
+    // above the preview when that fills the window.
+    MessageBar {
+        id: messageBar
+        objectName: "messageBar"
+        z: 3
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        messages: messages
+        onOpenFolder: {
+            if (!Qt.openUrlExternally(fromLocalFile(folder)))
+                writeLog("error", "フォルダを開けませんでした。" + folder)
+        }
     }
 
     FileDialog {

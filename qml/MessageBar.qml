@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "KeyActivation.js" as KeyActivation
 
 // The one-line strip at the bottom of the window: the current message of the session
 // in its category's colour, a button to open the folder a registration wrote, one to
@@ -94,6 +95,7 @@ Rectangle {
         BarButton {
             objectName: "messageHistoryButton"
             text: "履歴 (" + bar.messages.count + ")"
+            Accessible.name: "メッセージ履歴"
             enabled: bar.messages.count > 0
             onClicked: history.open()
         }
@@ -101,6 +103,7 @@ Rectangle {
             objectName: "messageDismiss"
             visible: bar.messages.hasCurrent
             text: "×"
+            Accessible.name: "メッセージを閉じる"
             onClicked: bar.messages.dismiss()
         }
     }
@@ -113,7 +116,8 @@ Rectangle {
         implicitHeight: 22
         font.pixelSize: setting.fontSmall
         focusPolicy: Qt.StrongFocus
-        Accessible.name: text === "×" ? "メッセージを閉じる" : text
+        Keys.onReturnPressed: KeyActivation.pressButton(barButton)
+        Keys.onEnterPressed: KeyActivation.pressButton(barButton)
         contentItem: Text {
             text: barButton.text
             font: barButton.font
@@ -125,8 +129,8 @@ Rectangle {
             radius: height / 2
             color: barButton.pressed ? setting.tarvikDropColor : "white"
             border.color: barButton.enabled ? setting.tarvikColor : setting.disabledColor
-            border.width: barButton.visualFocus ? 2 : 1
         }
+        FocusMark { shown: barButton.visualFocus; targetRadius: barButton.height / 2 }
     }
 
     // The whole session, newest at the bottom, above the strip.

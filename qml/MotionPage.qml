@@ -215,6 +215,7 @@ Item {
             anchors.rightMargin: 16 + 24
             model: motionPage.motionList
             textRole: "motionName"
+            Accessible.name: "モーション一覧"
             onRowClicked: motionPage.chooseRow(row)
             onRowEntered: motionPage.previewRow(row)
         }

@@ -349,6 +349,7 @@ Item {
             anchors.rightMargin: 16 + 24
             model: parameterPage.parameterList
             textRole: parameterPage.showNames ? "paramName" : "paramId"
+            Accessible.name: "パラメータ一覧"
             onRowClicked: parameterPage.chooseRow(row)
         }
 
@@ -402,6 +403,7 @@ Item {
             KoSpinBox {
                 id: offSpinBox
                 objectName: "offSpinBox"
+                Accessible.name: "OFF"
                 width: 120
                 height: 30
                 onRealValueChanged: parameterPage.writeToggleValues()
@@ -421,6 +423,7 @@ Item {
             KoSpinBox {
                 id: onSpinBox
                 objectName: "onSpinBox"
+                Accessible.name: "ON"
                 width: 120
                 height: 30
                 onRealValueChanged: parameterPage.writeToggleValues()
@@ -434,6 +437,7 @@ Item {
             KoSwitch {
                 id: testSwitch
                 objectName: "testSwitch"
+                Accessible.name: "ON/OFFを試す"
                 anchors.verticalCenter: parent.verticalCenter
                 enabled: false
                 onClicked: parameterPage.tryToggle(checked)

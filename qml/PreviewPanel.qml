@@ -16,6 +16,9 @@ Rectangle {
     // The PeloraScene shown in the view.
     property QtObject pelora: null
     property Item pageArea: null
+    // How far the pages are scrolled inside `pageArea`: the preview keeps its place
+    // beside the page panels.
+    property point pageOffset: Qt.point(0, 0)
     // The position panel of the details page; shown inside the preview in state "full".
     property Item positionPanel: null
     // True while the window itself writes the camera, so that the scene's camera
@@ -24,6 +27,8 @@ Rectangle {
     readonly property Item playBanner: banner
     // The 16:9 layouts of the details page.
     readonly property bool widescreen: state === "extra" || state === "full"
+    // Out of sight behind the pages, the shortcut keys are left out of the tab order.
+    readonly property int keyFocusPolicy: state === "hidden" ? Qt.NoFocus : Qt.StrongFocus
 
     signal viewResized()
 
@@ -48,7 +53,7 @@ Rectangle {
     anchors.right: pageArea ? pageArea.right : undefined
     anchors.left: parent ? parent.left : undefined
     // Just right of the 600-pixel page panels and their margins.
-    anchors.leftMargin: 600 + 2 * 16
+    anchors.leftMargin: 600 + 2 * 16 - pageOffset.x
     color: "white"
     border.color: theme.borderColor
     radius: 8
@@ -187,6 +192,7 @@ Rectangle {
                     text: modelData
                     enabled: false
                     info: banner
+                    focusPolicy: preview.keyFocusPolicy
                 }
             }
         }
@@ -195,12 +201,14 @@ Rectangle {
             id: plainToggles
             keys: ["Z", "X", "C", "V"]
             pelora: preview.pelora
+            keyFocusPolicy: preview.keyFocusPolicy
         }
 
         ToggleRow {
             id: shiftToggles
             keys: ["Shift+Z", "Shift+X", "Shift+C", "Shift+V"]
             pelora: preview.pelora
+            keyFocusPolicy: preview.keyFocusPolicy
         }
     }
 
@@ -213,6 +221,7 @@ Rectangle {
         anchors.margins: 8
         visible: preview.widescreen
         strokeWidth: 2
+        Accessible.name: "全画面表示"
         // Arrow heads in two corners: pointing outwards to enlarge, inwards to shrink back.
         glyph: checked ? "M 17 7 L 17 13 L 23 13 M 13 23 L 13 17 L 7 17"
                        : "M 18 6 L 24 6 L 24 12 M 12 24 L 6 24 L 6 18"
@@ -229,6 +238,7 @@ Rectangle {
         anchors.margins: 8
         visible: preview.widescreen
         strokeWidth: 1.5
+        Accessible.name: "中心線を表示"
         glyph: "M 12 7 L 12 23 M 18 7 L 18 23 M 7 12 L 23 12 M 7 18 L 23 18"
     }
 
@@ -249,7 +259,8 @@ Rectangle {
             PropertyChanges {
                 target: preview
                 z: 1
-                anchors.leftMargin: 16 + 424
+                anchors.leftMargin: 16 + 424 - preview.pageOffset.x
+                anchors.topMargin: -preview.pageOffset.y
                 height: positionPanel ? positionPanel.height : 0
                 color: theme.borderColor
             }
@@ -305,6 +316,7 @@ Rectangle {
             var fitting = Math.floor(rowTheme.fontXBig * room / fullSizeKeys.advanceWidth)
             return Math.max(rowTheme.fontSmall, Math.min(rowTheme.fontXBig, fitting))
         }
+        property int keyFocusPolicy: Qt.StrongFocus
 
         function buttonAt(index) {
             return toggles.itemAt(index)
@@ -332,6 +344,7 @@ Rectangle {
                 font.pixelSize: toggleRow.keyFontSize
                 enabled: false
                 pelora: toggleRow.pelora
+                focusPolicy: toggleRow.keyFocusPolicy
             }
         }
     }
@@ -346,6 +359,21 @@ Rectangle {
         width: 30
         height: 30
         checkable: true
+        focusPolicy: Qt.StrongFocus
+        // A button that stays down: what assistive tools know as a check box.
+        Accessible.role: Accessible.CheckBox
+        // Return and Enter do what Space does. (The file's script imports do not reach
+        // into an inline component.)
+        Keys.onReturnPressed: pressByKey()
+        Keys.onEnterPressed: pressByKey()
+
+        function pressByKey() {
+            toggle()
+            toggled()
+            clicked()
+        }
+
+        FocusMark { shown: glyphButton.visualFocus; targetRadius: 4 }
 
         background: Rectangle {
             radius: 4

@@ -39,8 +39,10 @@ void WindowGeometryTest::fitsOntoAScreen_data()
     QTest::newRow("negative size: the minimum") << QRectF(10, 10, -500, -1) << fullHd << QRect(10, 10, 1024, 768);
     QTest::newRow("mostly on the second screen: fitted there")
         << QRectF(2000, 100, 1100, 950) << twoScreens << QRect(2000, 50, 1100, 950);
-    QTest::newRow("screen smaller than the minimum: the minimum at its corner")
-        << QRectF(300, 300, 1100, 800) << QList<QRect>{QRect(0, 0, 800, 600)} << QRect(0, 0, 1024, 768);
+    QTest::newRow("screen smaller than the minimum: the whole screen")
+        << QRectF(300, 300, 1100, 800) << QList<QRect>{QRect(0, 0, 800, 600)} << QRect(0, 0, 800, 600);
+    QTest::newRow("screen lower than the minimum: as high as the screen")
+        << QRectF(100, 50, 1100, 800) << QList<QRect>{QRect(0, 0, 1280, 720)} << QRect(100, 0, 1100, 720);
     QTest::newRow("values at the ends of double: no overflow")
         << QRectF(huge, -huge, huge, huge) << fullHd << QRect(0, 0, 1920, 1040);
     QTest::newRow("not a number: taken as 0") << QRectF(nan, nan, nan, nan) << fullHd << QRect(0, 0, 1024, 768);

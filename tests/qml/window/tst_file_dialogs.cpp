@@ -3,7 +3,6 @@
 
 #include "window_fixture.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -13,19 +12,10 @@
 using WindowTest::click;
 using WindowTest::loggedLines;
 using WindowTest::read;
+using WindowTest::shownFileDialog;
 using WindowTest::WindowFixture;
 
 namespace {
-
-QFileDialog* shownFileDialog()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QFileDialog*>(widget);
-        if (dialog && dialog->isVisible())
-            return dialog;
-    }
-    return nullptr;
-}
 
 // The names the dialog lists for its current folder, sorted.
 QStringList listedNames(QFileDialog* dialog)

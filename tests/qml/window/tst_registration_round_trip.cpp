@@ -90,31 +90,17 @@ QMap<QString, QByteArray> contentsOf(const QString& folder)
 
 } // namespace
 
-class RegistrationRoundTripTest : public QObject
+class RegistrationRoundTripTest : public WindowTest::WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
     void registeringAgainWritesWhatWasRegistered();
     void restoredHotkeysShowOnThePages();
     void replacingAnEarlierRegistration_data();
     void replacingAnEarlierRegistration();
     void eachModelStartsOnQAndZ();
 };
-
-void RegistrationRoundTripTest::initTestCase()
-{
-    QmlTest::prepareProgramTypes();
-    WindowTest::installLogRecorder();
-}
-
-void RegistrationRoundTripTest::cleanup()
-{
-    const QStringList errors = WindowTest::takeScriptErrors();
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-}
 
 void RegistrationRoundTripTest::registeringAgainWritesWhatWasRegistered()
 {

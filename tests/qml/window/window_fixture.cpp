@@ -2,8 +2,10 @@
 
 #include "application.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QJSEngine>
 #include <QQuickWindow>
 #include <QtTest>
@@ -194,6 +196,16 @@ void activate(const WindowFixture& fixture)
 {
     fixture.quickWindow()->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(fixture.quickWindow()));
+}
+
+QFileDialog* shownFileDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
 }
 
 } // namespace WindowTest

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+class QFileDialog;
+
 namespace WindowTest {
 
 // Every message the program logs while a fixture lives ("info ...", "warn ...").
@@ -100,5 +102,7 @@ void click(WindowFixture& fixture, const QString& objectName);
 void answer(WindowFixture& fixture, const QString& popup, const QString& button);
 // Brings the main window to the front, so that it takes keys.
 void activate(const WindowFixture& fixture);
+// The file dialog the window shows now, or null.
+QFileDialog* shownFileDialog();
 
 } // namespace WindowTest
