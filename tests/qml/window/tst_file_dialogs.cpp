@@ -100,8 +100,7 @@ void FileDialogsTest::listsOnlyWhatItAsksFor()
     // What a filter of all JSON files would list too.
     TestSupport::writeFile(shownFolder + "/notes.json", "{}");
     if (opener.isEmpty()) {
-        fixture.quickWindow()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(fixture.quickWindow()));
+        WindowTest::activate(fixture);
         QTest::keyClick(fixture.quickWindow(), Qt::Key_O, Qt::ControlModifier);
     } else {
         fixture.call("setModel", {settings});

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+using WindowTest::activate;
 using WindowTest::click;
 using WindowTest::read;
 using WindowTest::shownFileDialog;
@@ -55,13 +56,6 @@ bool focusMarkShown(QQuickItem* control)
 {
     auto* mark = control->findChild<QQuickItem*>(QStringLiteral("focusMark"), Qt::FindDirectChildrenOnly);
     return mark && mark->isVisible();
-}
-
-// The window as the user finds it: active, so that it has the keys.
-void activate(WindowFixture& fixture)
-{
-    fixture.quickWindow()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(fixture.quickWindow()));
 }
 
 // The window with FaceRig found and the test model open, on the tab `tabButton`.

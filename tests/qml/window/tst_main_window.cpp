@@ -299,8 +299,7 @@ void MainWindowTest::helpMenu()
     QCOMPARE(opened.urls[2], opened.urls[1]);
 
     QObject* version = fixture.object("versionPopup");
-    fixture.quickWindow()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(fixture.quickWindow()));
+    WindowTest::activate(fixture);
     QMetaObject::invokeMethod(fixture.object("versionItem"), "trigger");
     QTRY_VERIFY(read(version, "opened").toBool());
     QTest::keyClick(fixture.quickWindow(), Qt::Key_Escape);
@@ -413,8 +412,7 @@ void MainWindowTest::previewKeysTryTheAssignments()
     WindowFixture fixture;
     fixture.openModel();
     click(fixture, "motionTabButton");
-    fixture.quickWindow()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(fixture.quickWindow()));
+    WindowTest::activate(fixture);
 
     QTest::keyClick(fixture.quickWindow(), Qt::Key_W);
     QObject* banner = fixture.object("playBanner");
@@ -531,8 +529,7 @@ void MainWindowTest::registeringIntoFacerig()
     fixture.call("chooseFacerigFolder", {fixture.makeFacerig()});
     QMetaObject::invokeMethod(fixture.object("facerigPopup"), "close");
     fixture.openModel();
-    fixture.quickWindow()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(fixture.quickWindow()));
+    WindowTest::activate(fixture);
     if (byButton) {
         click(fixture, "detailsTabButton");
         click(fixture, "registerButton");

@@ -230,8 +230,7 @@ void WindowLayoutTest::shownShortcutStillWorks()
     WindowFixture fixture;
     fixture.call("chooseFacerigFolder", {fixture.makeFacerig()});
     QMetaObject::invokeMethod(fixture.object("facerigPopup"), "close");
-    fixture.quickWindow()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(fixture.quickWindow()));
+    WindowTest::activate(fixture);
     TestSupport::OpenedUrls opened;
 
     QTest::keyClick(fixture.quickWindow(), Qt::Key_D, Qt::ControlModifier);
