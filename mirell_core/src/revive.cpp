@@ -113,11 +113,19 @@ void convertByteOrder(std::uint8_t* bytes, int lastSection, const SectionSpans& 
     }
 }
 
+// Every entry gets the buffer's start plus its offset, also the sections that the
+// file's version does not use (their contents are never read, so their offsets are
+// not checked; the address is computed as a number, never dereferenced).
 void fillAddressTable(std::uint8_t* bytes, int lastSection, const SectionSpans& spans)
 {
     void** table = reinterpret_cast<void**>(bytes + addressTableOffset);
-    for (int section = 0; section < SectionCount; ++section)
-        table[section] = section <= lastSection ? bytes + spans[section].begin : nullptr;
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(bytes);
+    for (int section = 0; section < SectionCount; ++section) {
+        const std::int64_t offset = section <= lastSection
+                                        ? spans[section].begin
+                                        : std::int64_t(readInt32(bytes + offsetTableOffset + 4 * section, false));
+        table[section] = reinterpret_cast<void*>(start + std::uintptr_t(offset));
+    }
 }
 
 // Runtime sections become the addresses of each object's id and of each art

@@ -163,6 +163,27 @@ TEST(MocRevival, Versions)
               std::vector<std::string>{"[MRL] [E]mrlReviveMocInPlace is failed. Corrupted  moc3 file.\n"});
 }
 
+TEST(MocRevival, AddressTableHoldsEverySectionInEveryVersion)
+{
+    // The table has an entry for each of the 102 sections whatever the version; only
+    // what a section holds depends on it.
+    for (const int version : {0, 1, 2, 3}) {
+        SCOPED_TRACE(version);
+        Moc3Writer::Model description = sampleModel();
+        description.format.version = version;
+        const Moc3Writer::FileBytes file = Moc3Writer::writeMoc3(description);
+        Moc3Writer::AlignedBuffer buffer(file);
+        ASSERT_NE(mrlReviveMocInPlace(buffer.data(), unsigned(buffer.size())), nullptr);
+        const auto* start = static_cast<const std::uint8_t*>(buffer.data());
+        for (int section = 0; section < Layout::SectionCount; ++section) {
+            SCOPED_TRACE(section);
+            void* entry = nullptr;
+            std::memcpy(&entry, start + Layout::addressTableOffset + sizeof entry * section, sizeof entry);
+            EXPECT_EQ(entry, start + Moc3Writer::sectionOffset(file, Layout::Section(section)));
+        }
+    }
+}
+
 TEST(MocRevival, VersionOneHasNoQuadFlags)
 {
     // The quad flag of the description cannot reach a version 1 file, and whatever
