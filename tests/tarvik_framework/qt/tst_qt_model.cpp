@@ -3,7 +3,7 @@
 
 #include "model_folder_fixture.h"
 #include "tarvik/framework/exception.h"
-#include "tarvik/framework/loader.h"
+#include "tarvik/model/loader.h"
 #include "tarvik/model/model.h"
 #include "tarvik/qt/pelora_statistics.h"
 #include "tarvik/qt/qt_model.h"

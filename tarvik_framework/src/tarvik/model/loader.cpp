@@ -1,4 +1,4 @@
-#include "tarvik/framework/loader.h"
+#include "tarvik/model/loader.h"
 
 #include "tarvik/framework/exception.h"
 #include "tarvik/setting/setting_model.h"
