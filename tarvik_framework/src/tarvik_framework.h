@@ -7,4 +7,4 @@
 #include "tarvik/framework/exception.h"
 #include "tarvik/model/loader.h"
 #include "tarvik/model/model.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_record.h"

@@ -4,7 +4,7 @@
 #include "tarvik/framework/default_allocator.h"
 #include "tarvik/framework/exception.h"
 #include "tarvik/model/loader.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_record.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "tarvik/model/loader.h"
 #include "tarvik/model/model.h"
 #include "tarvik/model/simple_model.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_record.h"
 
 #include <mirell_framework/model/mirell_model.h>
 #include <mirell_framework/motion/mirell_motion_manager.h>

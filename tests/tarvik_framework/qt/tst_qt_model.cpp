@@ -8,7 +8,7 @@
 #include "tarvik/qt/pelora_statistics.h"
 #include "tarvik/qt/qt_model.h"
 #include "tarvik/qt/qt_model_children.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_record.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>

@@ -4,7 +4,7 @@
 #include "tarvik/model/display_info.h"
 #include "tarvik/model/loader.h"
 #include "tarvik/model/model.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_record.h"
 
 #include <mirell_core/mirell_core.h>
 

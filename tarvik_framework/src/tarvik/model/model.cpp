@@ -6,7 +6,7 @@
 #include "tarvik/framework/model_problems.h"
 #include "tarvik/model/display_info.h"
 #include "tarvik/model/loader.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_record.h"
 
 #include <mirell_framework/model/mirell_model.h>
 #include <mirell_framework/model/mirell_moc.h>
