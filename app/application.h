@@ -25,6 +25,9 @@ void initialiseResources();
 
 // Sets names, INI settings and the window icon, and registers the application-module types.
 void setupApplicationIdentity(QGuiApplication& app);
+// The classes QML creates by type name stand outside this namespace: a QObject's
+// meta-object class name carries its namespace, and theirs must be the QML type name.
+// Everything else of the application layer is in Vantor.
 void registerApplicationTypes();
 // Registers the model, item and scene types of the developer module.
 void registerDeveloperTypes();

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+namespace Vantor {
+
 struct HotkeyMotion
 {
     QString folder; // absolute folder of the motion file
@@ -21,8 +23,6 @@ struct HotkeyParameter
     float on = 0.0f;
     int key = 0;    // 1 to 8
 };
-
-namespace Vantor {
 
 constexpr int motionKeyCount = 6;
 constexpr int toggleKeyCount = 8;

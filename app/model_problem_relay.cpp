@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-namespace Vantor {
 namespace {
 
 ModelProblemRelay* currentRelay = nullptr;
@@ -30,5 +29,3 @@ void ModelProblemRelay::handleMessage(QtMsgType type, const QMessageLogContext& 
         QMetaObject::invokeMethod(relay, [relay, message] { emit relay->reported(message); }, Qt::AutoConnection);
     relay->m_previousHandler(type, context, message); // never null: Qt hands back its default one
 }
-
-} // namespace Vantor

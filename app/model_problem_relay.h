@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QString>
 
-namespace Vantor {
-
 // Hands the window the warnings of the "tarvik.model" logging category (what a loaded
 // model lacks or leaves out), which otherwise reach only the console. While it lives it
 // is the program's message handler; every message still goes on to the handler before
@@ -27,5 +25,3 @@ private:
     QtMessageHandler m_previousHandler = nullptr;
     ModelProblemRelay* m_outerRelay = nullptr;
 };
-
-} // namespace Vantor

@@ -17,6 +17,8 @@ namespace {
 
 using Vantor::actionCommand;
 using Vantor::cameraCommand;
+using Vantor::HotkeyMotion;
+using Vantor::HotkeyParameter;
 using Vantor::toggleCommand;
 
 // The records whose `field` fits a command line; `reportLeftOut` hears of each other one.

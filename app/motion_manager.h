@@ -64,13 +64,13 @@ private:
         float zoom = 0.0f;
     };
 
-    QString settingFileContent(const QString& modelName, const QList<HotkeyMotion>& motions,
-                               const QList<HotkeyParameter>& parameters) const;
+    QString settingFileContent(const QString& modelName, const QList<Vantor::HotkeyMotion>& motions,
+                               const QList<Vantor::HotkeyParameter>& parameters) const;
     bool cameraMoved() const;
     void setCamera(const Camera& camera);
 
-    QList<HotkeyMotion> m_motions;
-    QList<HotkeyParameter> m_parameters;
+    QList<Vantor::HotkeyMotion> m_motions;
+    QList<Vantor::HotkeyParameter> m_parameters;
     Camera m_defaultCamera;
     Camera m_camera;
 };

@@ -1,6 +1,5 @@
 #include "session_messages.h"
 
-namespace Vantor {
 namespace {
 
 QString shownText(const QString& text)
@@ -80,5 +79,3 @@ QString SessionMessages::currentFolder() const
 {
     return hasCurrent() ? m_messages[m_current].folder : QString();
 }
-
-} // namespace Vantor

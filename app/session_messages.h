@@ -4,8 +4,6 @@
 #include <QString>
 #include <QVector>
 
-namespace Vantor {
-
 // Every message of the session, for the window's message strip and its list. The strip
 // shows the current message: the newest one, except that an error stays current until
 // the user dismisses it or an action succeeds, so a later info line cannot hide it.
@@ -59,5 +57,3 @@ private:
     QVector<Message> m_messages;
     int m_current = -1;
 };
-
-} // namespace Vantor

@@ -69,6 +69,8 @@ QRect fitWindowGeometry(const QRectF& storedGeometry, const QSize& minimum, cons
     return QRect(QPoint(x, y), size);
 }
 
+} // namespace Vantor
+
 WindowGeometry::WindowGeometry(QObject* parent) : QObject(parent) {}
 
 QRect WindowGeometry::fit(const QRectF& stored, const QSize& minimum) const
@@ -76,7 +78,5 @@ QRect WindowGeometry::fit(const QRectF& stored, const QSize& minimum) const
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append(screen->availableGeometry());
-    return fitWindowGeometry(stored, minimum, screens);
+    return Vantor::fitWindowGeometry(stored, minimum, screens);
 }
-
-} // namespace Vantor

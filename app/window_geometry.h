@@ -21,6 +21,8 @@ namespace Vantor {
 // cut to a range no display reaches before any integer arithmetic.
 QRect fitWindowGeometry(const QRectF& stored, const QSize& minimum, const QList<QRect>& screens);
 
+} // namespace Vantor
+
 // The fitting for the window's scripts, against the screens of this session.
 class WindowGeometry : public QObject
 {
@@ -30,5 +32,3 @@ public:
 
     Q_INVOKABLE QRect fit(const QRectF& stored, const QSize& minimum) const;
 };
-
-} // namespace Vantor

@@ -5,7 +5,7 @@
 #include "typical_model_folder.h"
 
 #include <benchmark/benchmark.h>
-#include <tarvik/framework/loader.h>
+#include <tarvik/model/loader.h>
 #include <tarvik/model/model.h>
 
 #include <filesystem>

@@ -5,6 +5,6 @@
 
 #include "tarvik/framework/auto_setup.h"
 #include "tarvik/framework/exception.h"
-#include "tarvik/framework/loader.h"
+#include "tarvik/model/loader.h"
 #include "tarvik/model/model.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_record.h"

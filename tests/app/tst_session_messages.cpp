@@ -5,7 +5,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using Vantor::SessionMessages;
 
 class SessionMessagesTest : public QObject
 {

@@ -2,8 +2,8 @@
 // that never fail.
 
 #include "framework_test_support.h"
-#include "mirell_framework/utils/json_parser.h"
 #include "mirell_framework/utils/mirell_json.h"
+#include "utils/json_parser.h"
 
 #include <gtest/gtest.h>
 

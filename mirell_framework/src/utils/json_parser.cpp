@@ -1,4 +1,4 @@
-#include "mirell_framework/utils/json_parser.h"
+#include "utils/json_parser.h"
 
 #include "mirell_framework/framework/mirell_framework.h"
 

@@ -1,7 +1,7 @@
 #include "mirell_framework/utils/mirell_json.h"
 
 #include "mirell_framework/framework/mirell_new.h"
-#include "mirell_framework/utils/json_parser.h"
+#include "utils/json_parser.h"
 
 #include <cstdio>
 

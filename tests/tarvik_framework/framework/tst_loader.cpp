@@ -3,8 +3,8 @@
 #include "model_folder_fixture.h"
 #include "tarvik/framework/default_allocator.h"
 #include "tarvik/framework/exception.h"
-#include "tarvik/framework/loader.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/model/loader.h"
+#include "tarvik/setting/settings_record.h"
 
 #include <gtest/gtest.h>
 

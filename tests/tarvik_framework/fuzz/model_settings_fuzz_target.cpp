@@ -4,7 +4,7 @@
 // model throws; anything else (a crash, a sanitizer report, a hang) is a fault.
 
 #include "model_folder_fixture.h"
-#include "tarvik/framework/loader.h"
+#include "tarvik/model/loader.h"
 #include "tarvik/model/model.h"
 
 #include <cstdint>

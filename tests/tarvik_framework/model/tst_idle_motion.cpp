@@ -2,7 +2,7 @@
 // starts from its seed once per process.
 
 #include "model_folder_fixture.h"
-#include "tarvik/framework/loader.h"
+#include "tarvik/model/loader.h"
 #include "tarvik/model/model.h"
 
 #include <gtest/gtest.h>

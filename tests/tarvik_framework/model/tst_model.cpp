@@ -5,10 +5,10 @@
 #include "message_log.h"
 #include "model_folder_fixture.h"
 #include "tarvik/framework/exception.h"
-#include "tarvik/framework/loader.h"
+#include "tarvik/model/loader.h"
 #include "tarvik/model/model.h"
 #include "tarvik/model/simple_model.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_record.h"
 
 #include <mirell_framework/model/mirell_model.h>
 #include <mirell_framework/motion/mirell_motion_manager.h>

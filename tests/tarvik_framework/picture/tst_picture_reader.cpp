@@ -3,7 +3,7 @@
 
 #include "hostile_files.h"
 
-#include <tarvik/framework/loader.h>
+#include <tarvik/model/loader.h>
 #include <tarvik/picture/picture_reader.h>
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "quad_model.h"
 
 #include <mirell_core/mirell_core.h>
-#include <tarvik/framework/loader.h>
+#include <tarvik/model/loader.h>
 #include <tarvik/model/model.h>
 #include <tarvik/qml/pelora_items.h>
 #include <tarvik/qml/pelora_model.h>

@@ -3,12 +3,12 @@
 
 #include "model_folder_fixture.h"
 #include "tarvik/framework/exception.h"
-#include "tarvik/framework/loader.h"
+#include "tarvik/model/loader.h"
 #include "tarvik/model/model.h"
 #include "tarvik/qt/pelora_statistics.h"
 #include "tarvik/qt/qt_model.h"
 #include "tarvik/qt/qt_model_children.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_record.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>

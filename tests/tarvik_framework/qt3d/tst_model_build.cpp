@@ -6,7 +6,7 @@
 #include "quad_model.h"
 
 #include <tarvik/framework/exception.h>
-#include <tarvik/framework/loader.h>
+#include <tarvik/model/loader.h>
 #include <tarvik/model/model.h>
 #include <tarvik/qt/qt_model.h>
 #include <tarvik/qt/qt_model_children.h>

@@ -3,8 +3,8 @@
 
 #include "tarvik/framework/auto_setup.h"
 #include "tarvik/framework/exception.h"
-#include "tarvik/setting/model_setting.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_reader.h"
+#include "tarvik/setting/settings_record.h"
 
 #include <gtest/gtest.h>
 

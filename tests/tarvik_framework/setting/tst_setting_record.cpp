@@ -2,7 +2,7 @@
 // the motion and expression ids, and finding a motion by id.
 
 #include "settings_texts.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_record.h"
 
 #include <mirell_framework/framework/mirell_framework.h>
 

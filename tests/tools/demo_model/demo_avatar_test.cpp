@@ -1,10 +1,10 @@
 // The demo avatar as the model framework loads and plays it: what it promises a user
 // who opens it.
 
-#include "tarvik/framework/loader.h"
 #include "tarvik/model/display_info.h"
+#include "tarvik/model/loader.h"
 #include "tarvik/model/model.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_record.h"
 
 #include <mirell_core/mirell_core.h>
 

@@ -1,7 +1,7 @@
 #include "tarvik/qml_scene/pelora_scene.h"
 
 #include "tarvik/framework/exception.h"
-#include "tarvik/framework/loader.h"
+#include "tarvik/model/loader.h"
 #include "tarvik/model/model.h"
 #include "tarvik/qml/pelora_model.h"
 #include "tarvik/qt/qt_model.h"

@@ -1,6 +1,6 @@
 #include "tarvik/qt3d/scene.h"
 
-#include "tarvik/framework/loader.h"
+#include "tarvik/model/loader.h"
 #include "tarvik/model/model.h"
 #include "tarvik/qt/qt_model.h"
 #include "tarvik/qt3d/model_entity.h"

@@ -1,6 +1,6 @@
 #include "tarvik/model/display_info.h"
 
-#include <mirell_framework/pose/mirell_cdi_json.h>
+#include <mirell_framework/display_info/mirell_cdi_json.h>
 
 namespace Pelora::Mirell::Framework::Ex::Stage1 {
 

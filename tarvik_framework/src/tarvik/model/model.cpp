@@ -3,10 +3,10 @@
 #include "tarvik/framework/auto_setup.h"
 #include "tarvik/framework/core_error_line.h"
 #include "tarvik/framework/exception.h"
-#include "tarvik/framework/loader.h"
 #include "tarvik/framework/model_problems.h"
 #include "tarvik/model/display_info.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/model/loader.h"
+#include "tarvik/setting/settings_record.h"
 
 #include <mirell_framework/model/mirell_model.h>
 #include <mirell_framework/model/mirell_moc.h>

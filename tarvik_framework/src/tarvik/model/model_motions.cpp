@@ -1,7 +1,7 @@
 #include "tarvik/model/model_motions.h"
 
 #include "tarvik/framework/exception.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_record.h"
 
 #include <mirell_framework/motion/mirell_expression_motion.h>
 #include <mirell_framework/motion/mirell_motion.h>

@@ -1,7 +1,7 @@
 #include "tarvik/picture/picture_reader.h"
 
 #include "tarvik/framework/exception.h"
-#include "tarvik/framework/loader.h"
+#include "tarvik/model/loader.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "tarvik/qml/pelora_model.h"
 
 #include "tarvik/framework/exception.h"
-#include "tarvik/framework/loader.h"
+#include "tarvik/model/loader.h"
 #include "tarvik/model/model.h"
 #include "tarvik/qml/item_lists.h"
 #include "tarvik/qml/item_lookup.h"

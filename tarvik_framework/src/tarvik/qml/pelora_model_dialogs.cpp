@@ -5,7 +5,7 @@
 #include "tarvik/model/model.h"
 #include "tarvik/qml/file_dialog.h"
 #include "tarvik/qml/qml_guard.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_record.h"
 
 #include <QDir>
 #include <QPointer>

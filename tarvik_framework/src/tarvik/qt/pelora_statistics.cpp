@@ -1,6 +1,6 @@
 #include "tarvik/qt/pelora_statistics.h"
 
-#include "tarvik/framework/loader.h"
+#include "tarvik/model/loader.h"
 #include "tarvik/model/model.h"
 #include "tarvik/model/simple_model.h"
 #include "tarvik/qt/qt_model.h"

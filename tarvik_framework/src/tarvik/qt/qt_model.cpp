@@ -3,7 +3,7 @@
 #include "tarvik/framework/exception.h"
 #include "tarvik/model/model.h"
 #include "tarvik/qt/qt_model_children.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_record.h"
 
 #include <mirell_core/mirell_core.h>
 

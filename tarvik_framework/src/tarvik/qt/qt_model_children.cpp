@@ -3,7 +3,7 @@
 #include "tarvik/model/display_info.h"
 #include "tarvik/model/model_motions.h"
 #include "tarvik/model/model_views.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_record.h"
 
 #include <mirell_core/mirell_core.h>
 #include <mirell_framework/motion/mirell_motion.h>

@@ -1,4 +1,4 @@
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_record.h"
 
 namespace Pelora::Tarvik::Framework::Setting {
 

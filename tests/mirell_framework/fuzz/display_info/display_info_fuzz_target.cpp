@@ -6,7 +6,7 @@
 #include "mirell_framework/id/mirell_id.h"
 #include "mirell_framework/model/mirell_model.h"
 #include "mirell_framework/model/mirell_moc.h"
-#include "mirell_framework/pose/mirell_cdi_json.h"
+#include "mirell_framework/display_info/mirell_cdi_json.h"
 #include "moc3_writer/moc3_writer.h"
 
 #include <cstdint>

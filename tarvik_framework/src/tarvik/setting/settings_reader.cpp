@@ -1,4 +1,4 @@
-#include "tarvik/setting/model_setting.h"
+#include "tarvik/setting/settings_reader.h"
 
 #include "tarvik/framework/auto_setup.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// The parser behind MirellJson, private to this library: the file readers reach it
+// only through MirellJson. It throws nothing; a failure is a null root and an error.
+
 #include "mirell_framework/utils/mirell_json_value.h"
 #include "mirell_framework/utils/value_arena.h"
 

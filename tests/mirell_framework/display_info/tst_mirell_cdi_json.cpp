@@ -1,7 +1,9 @@
-// MirellCdiJson: counts, ids and names by index, and what an unusable entry reads as.
+// MirellCdiJson: counts, ids and names by index, what an unusable entry reads as,
+// and texts refused whole.
 
 #include "framework_test_support.h"
-#include "mirell_framework/pose/mirell_cdi_json.h"
+#include "mirell_framework/display_info/mirell_cdi_json.h"
+#include "refused_json_files.h"
 #include "warning_lines.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +84,7 @@ TEST(MirellCdiJson, ListsAndTheirEntries)
         ASSERT_TRUE(cdi);
         EXPECT_EQ(entriesOf(*cdi, Parameters), c.parameters);
         EXPECT_EQ(entriesOf(*cdi, Parts), c.parts);
-        EXPECT_EQ(PoseTest::warningLines().size(), c.warnings);
+        EXPECT_EQ(FrameworkTest::warningLines().size(), c.warnings);
     }
 }
 
@@ -131,4 +133,13 @@ TEST(MirellCdiJson, DeletingGivesBackAllItsMemory)
         ASSERT_STREQ(cdi->GetParameterName(0), "N");
     }
     EXPECT_EQ(FrameworkTest::liveAllocations(), before);
+}
+
+TEST(MirellCdiJson, TextsThatAreNotJsonObjectsAreRefused)
+{
+    FrameworkTest::expectNonObjectsRefused("display information file", [](const std::string& bytes) {
+        MirellCdiJson* cdi = MirellCdiJson::Create(bytes.data(), bytes.size());
+        MirellCdiJson::Delete(cdi);
+        return cdi != nullptr;
+    });
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace PoseTest {
+namespace FrameworkTest {
 
 inline std::vector<std::string> warningLines()
 {
@@ -19,4 +19,4 @@ inline std::vector<std::string> warningLines()
     return warnings;
 }
 
-} // namespace PoseTest
+} // namespace FrameworkTest

@@ -1,4 +1,4 @@
-#include "mirell_framework/pose/mirell_cdi_json.h"
+#include "mirell_framework/display_info/mirell_cdi_json.h"
 
 #include "utils/json_file_reading.h"
 #include "mirell_framework/framework/mirell_new.h"

@@ -2,7 +2,9 @@
 
 // The settings reader of the model framework: a copy of the settings text and the
 // SDK's reader of it, to which every settings operation goes, plus the validity
-// check and the display-information lookup.
+// check and the display-information lookup. The text is copied, so the caller's
+// buffer may go at once; the constructor throws std::bad_alloc when the framework
+// has no memory for the reader, and nothing else throws.
 
 #include <mirell_framework/setting/mirell_model_setting_json.h>
 

@@ -1,8 +1,9 @@
-// Reading the pose file: fade time, groups, members and links, and what is
-// dropped (with one warning each) when an entry cannot be used.
+// Reading the pose file: fade time, groups, members and links, what is dropped
+// (with one warning each) when an entry cannot be used, and texts refused whole.
 
 #include "framework_test_support.h"
 #include "pose_test_support.h"
+#include "refused_json_files.h"
 #include "warning_lines.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(MirellPoseFile, FadeInTime)
         PosePointer pose = createPose(c.file);
         ASSERT_TRUE(pose);
         EXPECT_EQ(pose->GetFadeTimeSeconds(), c.seconds);
-        EXPECT_EQ(PoseTest::warningLines().size(), c.warnings);
+        EXPECT_EQ(FrameworkTest::warningLines().size(), c.warnings);
     }
 }
 
@@ -96,7 +97,7 @@ TEST(MirellPoseFile, GroupsMembersAndLinks)
         PosePointer pose = createPose(c.file);
         ASSERT_TRUE(pose);
         EXPECT_EQ(describe(*pose), c.structure);
-        EXPECT_EQ(PoseTest::warningLines().size(), c.warnings);
+        EXPECT_EQ(FrameworkTest::warningLines().size(), c.warnings);
         for (const MirellPose::PartData& part : pose->GetPartGroups())
             EXPECT_EQ(part.PartIndex, -1) << "indices are looked up on the first update";
     }
@@ -115,4 +116,13 @@ TEST(MirellPoseFile, DeletingAPoseGivesBackAllItsMemory)
         pose->UpdateParameters(loaded.model, 0.1f);
     }
     EXPECT_EQ(FrameworkTest::liveAllocations(), before);
+}
+
+TEST(MirellPoseFile, TextsThatAreNotJsonObjectsAreRefused)
+{
+    FrameworkTest::expectNonObjectsRefused("pose file", [](const std::string& bytes) {
+        MirellPose* pose = MirellPose::Create(bytes.data(), bytes.size());
+        MirellPose::Delete(pose);
+        return pose != nullptr;
+    });
 }

@@ -32,6 +32,10 @@ constexpr std::uintmax_t animationFile = 16 * megabytes;
 constexpr std::uintmax_t motionsInAll = 256 * megabytes;
 } // namespace FileSizeLimit
 
+// The model holds its loader by shared pointer; the loader shares the settings
+// record it is given (setSetting) with the model. Reads return the file's bytes and
+// throw the framework exception (tarvik/framework/exception.h) where a file cannot
+// be given; an index outside the record's list throws std::out_of_range.
 class AbstractLoader
 {
 public:

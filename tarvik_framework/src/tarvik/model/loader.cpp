@@ -1,7 +1,7 @@
-#include "tarvik/framework/loader.h"
+#include "tarvik/model/loader.h"
 
 #include "tarvik/framework/exception.h"
-#include "tarvik/setting/setting_model.h"
+#include "tarvik/setting/settings_record.h"
 
 #include <fstream>
 #include <stdexcept>
