@@ -2,6 +2,7 @@
 
 #include "tarvik/framework/exception.h"
 #include "tarvik/framework/loader.h"
+#include "tarvik/model/frame_clock.h"
 #include "tarvik/model/model.h"
 #include "tarvik/qml/pelora_model.h"
 #include "tarvik/qt/qt_model.h"
@@ -31,7 +32,6 @@ constexpr float nearPlane = 0.1f;
 constexpr float farPlane = 1000.0f;
 // Wheel notches a second that a held zoom key (Page Up, Page Down) is worth.
 constexpr float cameraLinearSpeed = 6.0f;
-constexpr int frameIntervalMs = 32;
 
 void setOrthographicWindow(Qt3DRender::QCamera& camera, float aspect)
 {

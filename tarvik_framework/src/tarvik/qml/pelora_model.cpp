@@ -2,6 +2,7 @@
 
 #include "tarvik/framework/exception.h"
 #include "tarvik/framework/loader.h"
+#include "tarvik/model/frame_clock.h"
 #include "tarvik/model/model.h"
 #include "tarvik/qml/item_lists.h"
 #include "tarvik/qml/item_lookup.h"
@@ -18,11 +19,6 @@
 #include <filesystem>
 
 namespace Pelora::Tarvik::Framework::Qml {
-namespace {
-
-constexpr int frameIntervalMs = 32;
-
-} // namespace
 
 PeloraModel::PeloraModel(QObject* parent) : QObject(parent) {}
 
