@@ -10,6 +10,7 @@
 #include "tarvik/qt3d/frame_graphs.h"
 #include "tarvik/qt3d/model_build.h"
 #include "tarvik/qt3d/model_entity.h"
+#include "tarvik/qt3d/renderer_log.h"
 #include "tarvik/qt3d/scene.h"
 
 #include <Qt3DCore/QEntity>
@@ -54,7 +55,7 @@ template <typename Call> void reportingFailure(Call&& call)
     try {
         call();
     } catch (const std::exception& failure) {
-        qWarning().noquote() << failure.what();
+        qCWarning(Qt3D::rendererLog).noquote() << failure.what();
     }
 }
 
@@ -107,7 +108,7 @@ void PeloraScene::setSrc(const QString& path)
         scene = std::make_shared<Qt3D::Scene>(std::make_shared<Loader>(file));
     } catch (const std::exception& failure) {
         const QString reason = QString::fromLocal8Bit(Framework::describeFailure(failure).c_str());
-        qWarning().noquote() << QStringLiteral("The model %1 could not be loaded: %2").arg(path, reason);
+        qCWarning(Qt3D::rendererLog).noquote() << QStringLiteral("The model %1 could not be loaded: %2").arg(path, reason);
         setLoadError(reason);
         return;
     }

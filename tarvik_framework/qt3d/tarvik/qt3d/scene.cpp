@@ -4,6 +4,7 @@
 #include "tarvik/model/model.h"
 #include "tarvik/qt/qt_model.h"
 #include "tarvik/qt3d/model_entity.h"
+#include "tarvik/qt3d/renderer_log.h"
 
 #include <Qt3DCore/QEntity>
 #include <Qt3DCore/QTransform>
@@ -98,7 +99,7 @@ void Scene::timerEvent(QTimerEvent* event)
         if (m_modelEntity)
             m_modelEntity->update();
     } catch (const std::exception& failure) {
-        qWarning().noquote() << failure.what();
+        qCWarning(rendererLog).noquote() << failure.what();
     }
     emit updated();
 }

@@ -1,6 +1,7 @@
 #include "tarvik/qml/pelora_model.h"
 
 #include "tarvik/framework/exception.h"
+#include "tarvik/framework/framework_log.h"
 #include "tarvik/framework/loader.h"
 #include "tarvik/model/frame_clock.h"
 #include "tarvik/model/model.h"
@@ -54,7 +55,7 @@ void PeloraModel::setSrc(const QString& path)
         load(path);
     } catch (const std::exception& failure) {
         const QString reason = QString::fromLocal8Bit(Framework::describeFailure(failure).c_str());
-        qWarning().noquote() << QStringLiteral("The model %1 could not be loaded: %2").arg(path, reason);
+        qCWarning(frameworkLog).noquote() << QStringLiteral("The model %1 could not be loaded: %2").arg(path, reason);
         setLoadError(reason);
         return;
     }
@@ -96,11 +97,11 @@ void PeloraModel::buildEntity()
         return;
     auto* parent = qobject_cast<Qt3DCore::QNode*>(m_entity.data());
     if (!parent) {
-        qWarning() << "A PeloraModel builds its entity only under a Qt3D node, not under" << m_entity.data();
+        qCWarning(frameworkLog) << "A PeloraModel builds its entity only under a Qt3D node, not under" << m_entity.data();
         return;
     }
     m_display.build(*m_internalModel, parent);
-    qDebug() << "create pelora entity. parent:" << m_entity.data();
+    qCDebug(frameworkLog) << "create pelora entity. parent:" << m_entity.data();
     m_frameTimer.start(frameIntervalMs, ::Qt::CoarseTimer, this);
 }
 
@@ -150,7 +151,7 @@ void PeloraModel::addMotion(const QString& path)
 bool PeloraModel::hasModelOrWarn() const
 {
     if (!m_internalModel)
-        qWarning().noquote() << QStringLiteral("No model is loaded.");
+        qCWarning(frameworkLog).noquote() << QStringLiteral("No model is loaded.");
     return m_internalModel;
 }
 
