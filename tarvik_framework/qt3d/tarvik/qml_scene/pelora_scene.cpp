@@ -1,6 +1,6 @@
 #include "tarvik/qml_scene/pelora_scene.h"
 
-#include "tarvik/framework/exception.h"
+#include "tarvik/framework/failure_warning.h"
 #include "tarvik/framework/loader.h"
 #include "tarvik/model/frame_clock.h"
 #include "tarvik/model/model.h"
@@ -20,10 +20,8 @@
 #include <Qt3DRender/QRenderSettings>
 #include <Qt3DRender/QRenderSurfaceSelector>
 
-#include <QDebug>
-
-#include <exception>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace Pelora::Tarvik::Framework::Qml {
@@ -47,16 +45,6 @@ Qt3DCore::QEntity* owningEntity(const QObject& entity)
             return owner;
     }
     return nullptr;
-}
-
-// Runs a forwarded call; a framework failure must not reach QML, so it is logged.
-template <typename Call> void reportingFailure(Call&& call)
-{
-    try {
-        call();
-    } catch (const std::exception& failure) {
-        qCWarning(Qt3D::rendererLog).noquote() << failure.what();
-    }
 }
 
 } // namespace
@@ -103,13 +91,12 @@ Qt3D::CameraController* PeloraScene::cameraController() const
 void PeloraScene::setSrc(const QString& path)
 {
     std::shared_ptr<Qt3D::Scene> scene;
-    try {
+    const std::optional<QString> failure = loadFailure(Qt3D::rendererLog(), path, [&] {
         const std::filesystem::path file(path.toLocal8Bit().toStdString());
         scene = std::make_shared<Qt3D::Scene>(std::make_shared<Loader>(file));
-    } catch (const std::exception& failure) {
-        const QString reason = QString::fromLocal8Bit(Framework::describeFailure(failure).c_str());
-        qCWarning(Qt3D::rendererLog).noquote() << QStringLiteral("The model %1 could not be loaded: %2").arg(path, reason);
-        setLoadError(reason);
+    });
+    if (failure) {
+        setLoadError(*failure);
         return;
     }
     m_src = path;
@@ -179,7 +166,7 @@ void PeloraScene::setLoadError(const QString& error)
 void PeloraScene::addMotion(const QString& path)
 {
     if (m_scene && m_scene->currentModel())
-        reportingFailure([&] { m_scene->currentModel()->addMotion(path); });
+        orWarning(Qt3D::rendererLog(), [&] { m_scene->currentModel()->addMotion(path); });
 }
 
 void PeloraScene::setParameterValue(const QString& id, float value, float weight)

@@ -1,13 +1,12 @@
 #include "tarvik/qml/pelora_model.h"
 
-#include "tarvik/framework/exception.h"
+#include "tarvik/framework/failure_warning.h"
 #include "tarvik/framework/framework_log.h"
 #include "tarvik/framework/loader.h"
 #include "tarvik/model/frame_clock.h"
 #include "tarvik/model/model.h"
 #include "tarvik/qml/item_lists.h"
 #include "tarvik/qml/item_lookup.h"
-#include "tarvik/qml/qml_guard.h"
 #include "tarvik/qml/version2_id.h"
 #include "tarvik/qt/qt_model_children.h"
 
@@ -51,15 +50,7 @@ void PeloraModel::load(const QString& path)
 
 void PeloraModel::setSrc(const QString& path)
 {
-    try {
-        load(path);
-    } catch (const std::exception& failure) {
-        const QString reason = QString::fromLocal8Bit(Framework::describeFailure(failure).c_str());
-        qCWarning(frameworkLog).noquote() << QStringLiteral("The model %1 could not be loaded: %2").arg(path, reason);
-        setLoadError(reason);
-        return;
-    }
-    setLoadError(QString());
+    setLoadError(loadFailure(frameworkLog(), path, [&] { load(path); }).value_or(QString()));
 }
 
 QString PeloraModel::src() const
@@ -125,7 +116,7 @@ void PeloraModel::update()
 {
     if (!m_internalModel)
         return;
-    orWarning([this] {
+    orWarning(frameworkLog(), [this] {
         m_internalModel->model().update();
         m_display.update();
     });
@@ -145,7 +136,7 @@ void PeloraModel::setEventEnabled(bool enabled)
 void PeloraModel::addMotion(const QString& path)
 {
     if (hasModelOrWarn())
-        orWarning([&] { m_internalModel->addMotion(path); });
+        orWarning(frameworkLog(), [&] { m_internalModel->addMotion(path); });
 }
 
 bool PeloraModel::hasModelOrWarn() const
@@ -184,7 +175,7 @@ void PeloraModel::setParameterValue(const QString& id, float value, float weight
 {
     const QString target = resolvedParameterId(id);
     if (!target.isEmpty())
-        orWarning([&] { m_internalModel->setParameterValue(target, value, weight); });
+        orWarning(frameworkLog(), [&] { m_internalModel->setParameterValue(target, value, weight); });
 }
 
 void PeloraModel::setParameterValue(const QString& id, float value)
