@@ -1,5 +1,7 @@
 #include "checked_picture_provider.h"
 
+#include "app_log.h"
+
 #include <tarvik/picture/picture_reader.h>
 
 #include <QDebug>
@@ -15,7 +17,7 @@ QImage CheckedPictureProvider::requestImage(const QString& id, QSize* size, cons
     const QString path = QUrl::fromPercentEncoding(id.toUtf8());
     const Pelora::Tarvik::Framework::PictureReading reading = Pelora::Tarvik::Framework::readPicture(path);
     if (reading.problem != Pelora::Tarvik::Framework::PictureProblem::None) {
-        qWarning().noquote() << QStringLiteral("Picture \"%1\" is not shown: %2.").arg(path, reading.reason);
+        qCWarning(appLog).noquote() << QStringLiteral("Picture \"%1\" is not shown: %2.").arg(path, reading.reason);
         return QImage();
     }
     if (size)

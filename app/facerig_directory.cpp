@@ -1,5 +1,6 @@
 #include "facerig_directory.h"
 
+#include "app_log.h"
 #include "platform/facerig_install_folders.h"
 
 #include <QDebug>
@@ -20,13 +21,13 @@ const QString modelFolderPath = QStringLiteral("Mod/VP/PC_CustomData/Objects");
 FacerigDirectory::FacerigDirectory(QObject* parent) : QObject(parent)
 {
     const QString saved = m_settings.value(facerigPathKey, noSavedPath).toString();
-    qDebug().noquote() << QStringLiteral("start faceRig Path: ") + saved;
+    qCDebug(Vantor::appLog).noquote() << QStringLiteral("start faceRig Path: ") + saved;
     if (saved != noSavedPath) {
-        qDebug().noquote() << QStringLiteral("load Setting Path");
+        qCDebug(Vantor::appLog).noquote() << QStringLiteral("load Setting Path");
         setFacerigDir(saved);
         return;
     }
-    qDebug().noquote() << QStringLiteral("load Standard FaceRig Path");
+    qCDebug(Vantor::appLog).noquote() << QStringLiteral("load Standard FaceRig Path");
     const QStringList candidates = Vantor::standardFacerigFolders();
     for (const QString& candidate : candidates) {
         if (!m_facerigFolder.isEmpty())

@@ -1,5 +1,6 @@
 #include "info_manager.h"
 
+#include "app_log.h"
 #include "command_file.h"
 #include "file_copy.h"
 #include "file_names.h"
@@ -96,7 +97,7 @@ void InfoManager::saveIcon(QString path, QString modelName)
     }
     QDir().mkdir(path);
     if (!QFileInfo(path).isDir()) {
-        qDebug().noquote() << QStringLiteral("コピー先のディレクトリ生成に失敗しました");
+        qCDebug(Vantor::appLog).noquote() << QStringLiteral("コピー先のディレクトリ生成に失敗しました");
         emit printLog(QStringLiteral("error"), QStringLiteral("コピー先のフォルダを作成できませんでした。") + path);
         return;
     }

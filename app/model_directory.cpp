@@ -1,5 +1,6 @@
 #include "model_directory.h"
 
+#include "app_log.h"
 #include "file_copy.h"
 #include "file_names.h"
 
@@ -57,14 +58,14 @@ QString ModelDirectory::lastPath()
 {
     const QString path = m_settings.value(modelPathKey, noSavedPath).toString();
     const bool exists = QFileInfo::exists(path);
-    qDebug().noquote() << QFileInfo(path).fileName() << exists;
+    qCDebug(Vantor::appLog).noquote() << QFileInfo(path).fileName() << exists;
     return exists ? path : QString();
 }
 
 bool ModelDirectory::setModel(QString path)
 {
     const QFileInfo file(path);
-    qDebug().noquote() << file.fileName() << file.exists();
+    qCDebug(Vantor::appLog).noquote() << file.fileName() << file.exists();
     if (!file.exists()) {
         emit printLog(QStringLiteral("error"), QStringLiteral("モデルファイルが存在しません。"));
         return false;
@@ -117,7 +118,7 @@ bool ModelDirectory::isExistFile(QString filePath)
 void ModelDirectory::saveDir(QString toDirPath)
 {
     m_copyFailed = false;
-    qDebug().noquote() << toDirPath;
+    qCDebug(Vantor::appLog).noquote() << toDirPath;
     std::cout << "from: " << quoted(m_modelFolder) << std::endl;
     const QDir source(m_modelFolder);
     if (m_modelFolder.isEmpty() || !source.exists()) {

@@ -1,5 +1,7 @@
 #include "model_problem_relay.h"
 
+#include "tarvik/framework/model_problems.h"
+
 #include <cstring>
 
 namespace {
@@ -25,7 +27,8 @@ void ModelProblemRelay::handleMessage(QtMsgType type, const QMessageLogContext& 
     ModelProblemRelay* relay = currentRelay;
     if (!relay)
         return;
-    if (type == QtWarningMsg && context.category && std::strcmp(context.category, "tarvik.model") == 0)
+    const char* relayed = Pelora::Tarvik::Framework::modelProblems().categoryName();
+    if (type == QtWarningMsg && context.category && std::strcmp(context.category, relayed) == 0)
         QMetaObject::invokeMethod(relay, [relay, message] { emit relay->reported(message); }, Qt::AutoConnection);
     relay->m_previousHandler(type, context, message); // never null: Qt hands back its default one
 }

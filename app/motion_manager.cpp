@@ -1,5 +1,6 @@
 #include "motion_manager.h"
 
+#include "app_log.h"
 #include "command_file.h"
 #include "file_copy.h"
 #include "file_names.h"
@@ -136,7 +137,7 @@ void MotionManager::saveMotion(QString path)
     QDir().mkdir(motionsFolder);
     // A link standing there would take the copies out of the export folder.
     if (!QFileInfo(motionsFolder).isDir() || QFileInfo(motionsFolder).isSymLink()) {
-        qDebug().noquote() << QStringLiteral("コピー先のディレクトリ生成に失敗しました");
+        qCDebug(Vantor::appLog).noquote() << QStringLiteral("コピー先のディレクトリ生成に失敗しました");
         emit printLog(QStringLiteral("error"), QStringLiteral("コピー先のフォルダを作成できませんでした。") + motionsFolder);
         return;
     }

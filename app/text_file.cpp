@@ -1,5 +1,6 @@
 #include "text_file.h"
 
+#include "app_log.h"
 #include "file_replacement.h"
 
 #include <QDebug>
@@ -14,16 +15,16 @@ QStringList readTextLines(const QString& filePath)
     const QString suffix = QFileInfo(filePath).suffix();
     QFile file(filePath);
     if (!file.exists()) {
-        qDebug().noquote() << suffix + QStringLiteral("が存在しません");
+        qCDebug(appLog).noquote() << suffix + QStringLiteral("が存在しません");
         return {};
     }
     // A pipe would block the read for ever; only a regular file (or a link to one) is read.
     if (!QFileInfo(filePath).isFile()) {
-        qDebug().noquote() << suffix + QStringLiteral("開くのに失敗しました:") + QStringLiteral("通常のファイルではありません");
+        qCDebug(appLog).noquote() << suffix + QStringLiteral("開くのに失敗しました:") + QStringLiteral("通常のファイルではありません");
         return {};
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << suffix + QStringLiteral("開くのに失敗しました:") + file.errorString();
+        qCDebug(appLog).noquote() << suffix + QStringLiteral("開くのに失敗しました:") + file.errorString();
         return {};
     }
 
@@ -54,7 +55,7 @@ bool writeTextFile(const QString& filePath, const QString& text)
         &error);
     if (!written) {
         const QString stage = opened ? QStringLiteral(")書き込みエラー:") : QStringLiteral(")オープンエラー:");
-        qDebug().noquote() << QStringLiteral("ファイル(") + suffix + stage + error;
+        qCDebug(appLog).noquote() << QStringLiteral("ファイル(") + suffix + stage + error;
     }
     return written;
 }

@@ -1,6 +1,7 @@
 #include "tarvik/qml_scene/pelora_scene.h"
 
-#include "tarvik/framework/exception.h"
+#include "tarvik/framework/failure_warning.h"
+#include "tarvik/model/frame_clock.h"
 #include "tarvik/model/loader.h"
 #include "tarvik/model/model.h"
 #include "tarvik/qml/pelora_model.h"
@@ -9,6 +10,7 @@
 #include "tarvik/qt3d/frame_graphs.h"
 #include "tarvik/qt3d/model_build.h"
 #include "tarvik/qt3d/model_entity.h"
+#include "tarvik/qt3d/renderer_log.h"
 #include "tarvik/qt3d/scene.h"
 
 #include <Qt3DCore/QEntity>
@@ -18,10 +20,8 @@
 #include <Qt3DRender/QRenderSettings>
 #include <Qt3DRender/QRenderSurfaceSelector>
 
-#include <QDebug>
-
-#include <exception>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace Pelora::Tarvik::Framework::Qml {
@@ -31,7 +31,6 @@ constexpr float nearPlane = 0.1f;
 constexpr float farPlane = 1000.0f;
 // Wheel notches a second that a held zoom key (Page Up, Page Down) is worth.
 constexpr float cameraLinearSpeed = 6.0f;
-constexpr int frameIntervalMs = 32;
 
 void setOrthographicWindow(Qt3DRender::QCamera& camera, float aspect)
 {
@@ -46,16 +45,6 @@ Qt3DCore::QEntity* owningEntity(const QObject& entity)
             return owner;
     }
     return nullptr;
-}
-
-// Runs a forwarded call; a framework failure must not reach QML, so it is logged.
-template <typename Call> void reportingFailure(Call&& call)
-{
-    try {
-        call();
-    } catch (const std::exception& failure) {
-        qWarning().noquote() << failure.what();
-    }
 }
 
 } // namespace
@@ -102,13 +91,12 @@ Qt3D::CameraController* PeloraScene::cameraController() const
 void PeloraScene::setSrc(const QString& path)
 {
     std::shared_ptr<Qt3D::Scene> scene;
-    try {
+    const std::optional<QString> failure = loadFailure(Qt3D::rendererLog(), path, [&] {
         const std::filesystem::path file(path.toLocal8Bit().toStdString());
         scene = std::make_shared<Qt3D::Scene>(std::make_shared<Loader>(file));
-    } catch (const std::exception& failure) {
-        const QString reason = QString::fromLocal8Bit(Framework::describeFailure(failure).c_str());
-        qWarning().noquote() << QStringLiteral("The model %1 could not be loaded: %2").arg(path, reason);
-        setLoadError(reason);
+    });
+    if (failure) {
+        setLoadError(*failure);
         return;
     }
     m_src = path;
@@ -178,7 +166,7 @@ void PeloraScene::setLoadError(const QString& error)
 void PeloraScene::addMotion(const QString& path)
 {
     if (m_scene && m_scene->currentModel())
-        reportingFailure([&] { m_scene->currentModel()->addMotion(path); });
+        orWarning(Qt3D::rendererLog(), [&] { m_scene->currentModel()->addMotion(path); });
 }
 
 void PeloraScene::setParameterValue(const QString& id, float value, float weight)

@@ -1,19 +1,18 @@
 #include "tarvik/qt3d/scene.h"
 
+#include "tarvik/framework/failure_warning.h"
 #include "tarvik/model/loader.h"
 #include "tarvik/model/model.h"
 #include "tarvik/qt/qt_model.h"
 #include "tarvik/qt3d/model_entity.h"
+#include "tarvik/qt3d/renderer_log.h"
 
 #include <Qt3DCore/QEntity>
 #include <Qt3DCore/QTransform>
 
-#include <QDebug>
 #include <QTimerEvent>
 
 #include <algorithm>
-
-#include <exception>
 
 namespace Pelora::Tarvik::Framework::Qt3D {
 
@@ -93,13 +92,11 @@ void Scene::timerEvent(QTimerEvent* event)
     }
     if (!m_currentModel)
         return;
-    try {
+    orWarning(rendererLog(), [this] {
         m_currentModel->model().update();
         if (m_modelEntity)
             m_modelEntity->update();
-    } catch (const std::exception& failure) {
-        qWarning().noquote() << failure.what();
-    }
+    });
     emit updated();
 }
 

@@ -1,5 +1,7 @@
 #include "tarvik/qt3d/surface_format.h"
 
+#include "tarvik/qt3d/renderer_log.h"
+
 #include <QDebug>
 
 namespace Pelora::Tarvik::Framework::Qt3D {
@@ -25,7 +27,7 @@ void setupSurfaceFormat()
 {
     if (const auto format = replacementSurfaceFormat(QSurfaceFormat::defaultFormat())) {
         QSurfaceFormat::setDefaultFormat(*format);
-        qDebug().noquote() << QStringLiteral("Auto setup OpenGL surface.");
+        qCDebug(rendererLog).noquote() << QStringLiteral("Auto setup OpenGL surface.");
     }
 }
 

@@ -15,4 +15,8 @@ inline std::int64_t systemClockTicks()
     return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+// How often a shown model is updated: the period of the scene's and of a stand-alone
+// QML model's frame timer.
+constexpr int frameIntervalMs = 32;
+
 } // namespace Pelora::Tarvik::Framework

@@ -1,5 +1,7 @@
 #include "tarvik/qml/item_lookup.h"
 
+#include "tarvik/framework/framework_log.h"
+
 #include <QDebug>
 #include <QVariant>
 
@@ -16,7 +18,7 @@ void MissingElementWarning::write(const QString& warning)
     if (warning == m_written)
         return;
     m_written = warning;
-    qWarning().noquote() << warning;
+    qCWarning(frameworkLog).noquote() << warning;
 }
 
 void MissingElementWarning::writeNoModel(const QObject& item, const QString& connection)

@@ -1,11 +1,12 @@
 #include "tarvik/qml/pelora_model.h"
 
-#include "tarvik/framework/exception.h"
+#include "tarvik/framework/failure_warning.h"
+#include "tarvik/framework/framework_log.h"
+#include "tarvik/model/frame_clock.h"
 #include "tarvik/model/loader.h"
 #include "tarvik/model/model.h"
 #include "tarvik/qml/item_lists.h"
 #include "tarvik/qml/item_lookup.h"
-#include "tarvik/qml/qml_guard.h"
 #include "tarvik/qml/version2_id.h"
 #include "tarvik/qt/qt_model_children.h"
 
@@ -18,11 +19,6 @@
 #include <filesystem>
 
 namespace Pelora::Tarvik::Framework::Qml {
-namespace {
-
-constexpr int frameIntervalMs = 32;
-
-} // namespace
 
 PeloraModel::PeloraModel(QObject* parent) : QObject(parent) {}
 
@@ -54,15 +50,7 @@ void PeloraModel::load(const QString& path)
 
 void PeloraModel::setSrc(const QString& path)
 {
-    try {
-        load(path);
-    } catch (const std::exception& failure) {
-        const QString reason = QString::fromLocal8Bit(Framework::describeFailure(failure).c_str());
-        qWarning().noquote() << QStringLiteral("The model %1 could not be loaded: %2").arg(path, reason);
-        setLoadError(reason);
-        return;
-    }
-    setLoadError(QString());
+    setLoadError(loadFailure(frameworkLog(), path, [&] { load(path); }).value_or(QString()));
 }
 
 QString PeloraModel::src() const
@@ -100,11 +88,11 @@ void PeloraModel::buildEntity()
         return;
     auto* parent = qobject_cast<Qt3DCore::QNode*>(m_entity.data());
     if (!parent) {
-        qWarning() << "A PeloraModel builds its entity only under a Qt3D node, not under" << m_entity.data();
+        qCWarning(frameworkLog) << "A PeloraModel builds its entity only under a Qt3D node, not under" << m_entity.data();
         return;
     }
     m_display.build(*m_internalModel, parent);
-    qDebug() << "create pelora entity. parent:" << m_entity.data();
+    qCDebug(frameworkLog) << "create pelora entity. parent:" << m_entity.data();
     m_frameTimer.start(frameIntervalMs, ::Qt::CoarseTimer, this);
 }
 
@@ -128,7 +116,7 @@ void PeloraModel::update()
 {
     if (!m_internalModel)
         return;
-    orWarning([this] {
+    orWarning(frameworkLog(), [this] {
         m_internalModel->model().update();
         m_display.update();
     });
@@ -148,13 +136,13 @@ void PeloraModel::setEventEnabled(bool enabled)
 void PeloraModel::addMotion(const QString& path)
 {
     if (hasModelOrWarn())
-        orWarning([&] { m_internalModel->addMotion(path); });
+        orWarning(frameworkLog(), [&] { m_internalModel->addMotion(path); });
 }
 
 bool PeloraModel::hasModelOrWarn() const
 {
     if (!m_internalModel)
-        qWarning().noquote() << QStringLiteral("No model is loaded.");
+        qCWarning(frameworkLog).noquote() << QStringLiteral("No model is loaded.");
     return m_internalModel;
 }
 
@@ -187,7 +175,7 @@ void PeloraModel::setParameterValue(const QString& id, float value, float weight
 {
     const QString target = resolvedParameterId(id);
     if (!target.isEmpty())
-        orWarning([&] { m_internalModel->setParameterValue(target, value, weight); });
+        orWarning(frameworkLog(), [&] { m_internalModel->setParameterValue(target, value, weight); });
 }
 
 void PeloraModel::setParameterValue(const QString& id, float value)

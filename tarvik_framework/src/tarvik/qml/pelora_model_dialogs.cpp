@@ -2,9 +2,10 @@
 
 #include "tarvik/qml/pelora_model.h"
 
+#include "tarvik/framework/failure_warning.h"
+#include "tarvik/framework/framework_log.h"
 #include "tarvik/model/model.h"
 #include "tarvik/qml/file_dialog.h"
-#include "tarvik/qml/qml_guard.h"
 #include "tarvik/setting/settings_record.h"
 
 #include <QDir>
@@ -56,7 +57,7 @@ void PeloraModel::openForRemoveMotion()
     for (PeloraMotion* item : motions())
         detach(item);
     if (m_internalModel) // the dialog's event loop may have deleted it
-        orWarning([&] { m_internalModel->removeMotion(path); });
+        orWarning(frameworkLog(), [&] { m_internalModel->removeMotion(path); });
 }
 
 } // namespace Pelora::Tarvik::Framework::Qml
