@@ -1,7 +1,9 @@
 #pragma once
 
 // Process-wide state of the framework layer: the allocator, the start-up options
-// and the id manager. Start-up and initialisation happen once, on one thread.
+// and the id manager. Start-up and initialisation happen once, on one thread,
+// before any other framework class is used; nothing here is ever torn down.
+// Nothing throws.
 
 #include "mirell_framework/framework/mirell_allocator.h"
 
@@ -32,16 +34,26 @@ public:
         int LoggingLevel = MirellLogLevel_Off;
     };
 
-    // Keeps the allocator and options (neither is owned; both must outlive the
-    // framework) and installs the options' log function as the core's sink.
+    // Keeps the allocator and options (neither is owned, nor copied; both must
+    // outlive every use of the framework) and installs the options' log function
+    // as the core's sink. Without options the framework logs nothing and the
+    // core's sink stays as it was.
+    // Returns false, with a warning, when `allocator` is null; then the framework
+    // stays unstarted and a later call may try again. Once started, further calls
+    // return true and ignore their arguments.
     static bool StartUp(IMirellAllocator* allocator, const Option* option = nullptr);
-    // Creates the id manager and the shared values of the JSON reader.
+    // Creates the id manager and the shared values of the JSON reader. Needs a
+    // successful StartUp (else a warning and nothing happens); a second call
+    // warns and changes nothing. Ids, models and JSON values need it.
     static void Initialize();
 
     static bool IsStarted();
     static bool IsInitialized();
+    // Null before Initialize; owned by the framework.
     static MirellIdManager* GetIdManager();
 
+    // The started allocator's memory, or null (also before StartUp). Deallocating
+    // null does nothing; memory must go back through the matching function.
     static void* Allocate(std::size_t size);
     static void Deallocate(void* memory);
     static void* AllocateAligned(std::size_t size, std::size_t alignment);

@@ -19,7 +19,9 @@ public:
     MirellIdManager& operator=(const MirellIdManager&) = delete;
     ~MirellIdManager();
 
-    // The id of `text`, created on first request.
+    // The id of `text` (NUL-terminated), created on first request; null only when
+    // memory runs out. Ids belong to the manager and live as long as it does,
+    // which for the framework's manager is the rest of the process.
     const MirellId* GetId(const char* text);
     const MirellId* GetId(const mrlString& text);
 

@@ -4,6 +4,10 @@
 // have get virtual indices beyond the core's arrays; their values live in maps and
 // have no visible effect. Writes can be weighted: weight 1 replaces, a smaller
 // weight blends toward the new value.
+//
+// Indices are not checked: pass 0 to count - 1 or an index that GetParameterIndex
+// or GetPartIndex returned. Looking an id up never fails: an id the model lacks
+// is given the next virtual index on first use. Nothing throws.
 
 #include "mirell_framework/id/mirell_id.h"
 #include "mirell_framework/id/mirell_id_index.h"
@@ -17,13 +21,16 @@ namespace Pelora::Mirell::Framework {
 class MirellModel
 {
 public:
+    // Takes ownership of an initialised instance whose block came from
+    // MirellFramework::AllocateAligned (as MirellMoc::CreateModel does).
     explicit MirellModel(Core::mrlModel* model);
     MirellModel(const MirellModel&) = delete;
     MirellModel& operator=(const MirellModel&) = delete;
     // Releases the instance block.
     virtual ~MirellModel();
 
-    // Fetches the core arrays and interns every parameter, part and drawable id.
+    // Fetches the core arrays and interns every parameter, part and drawable id;
+    // once, before any other use, with the framework initialised.
     void Initialize();
 
     Core::mrlModel* GetModel() const { return m_model; }
@@ -36,6 +43,7 @@ public:
     float GetParameterMinimumValue(int index) const { return m_parameterMinimumValues[index]; }
     float GetParameterValue(int index) const;
     float GetParameterValue(const MirellId* id);
+    // A real parameter's value is first clamped to its range, then blended.
     void SetParameterValue(int index, float value, float weight = 1.0f);
     void SetParameterValue(const MirellId* id, float value, float weight = 1.0f);
     void AddParameterValue(const MirellId* id, float value, float weight = 1.0f);
@@ -52,11 +60,13 @@ public:
     int GetDrawableCount() const { return m_drawableIds.GetSize(); }
     const MirellId* GetDrawableId(int index) const { return m_drawableIds[index]; }
 
-    // Keeps a copy of every core parameter value, and restores it.
+    // Keeps a copy of every real parameter value, and restores it (nothing
+    // before the first save).
     void SaveParameters();
     void LoadParameters();
 
-    // Core arrays, for readers that work on them directly (physics).
+    // Core arrays, for readers that work on them directly (physics); they live
+    // as long as this model. Only the values may be written.
     float* GetParameterValues() const { return m_parameterValues; }
     const float* GetParameterMinimumValues() const { return m_parameterMinimumValues; }
     const float* GetParameterMaximumValues() const { return m_parameterMaximumValues; }

@@ -31,6 +31,9 @@ public:
 
     // Fades out every playing entry from `userTimeSeconds` on and queues `motion`,
     // which starts at its first update. InvalidMotionQueueEntryHandle for a null motion.
+    // With `autoDelete` the queue owns the motion and deletes it with its entry;
+    // without, the caller keeps it alive while it plays, or detaches it from its
+    // entry (SetMotion(nullptr)) before deleting it.
     MirellMotionQueueEntryHandle StartMotion(AMirellMotion* motion, bool autoDelete, float userTimeSeconds);
 
     // True when no entry is still playing; drops entries whose motion was detached.

@@ -1,7 +1,9 @@
 #pragma once
 
 // A small map in framework memory: pairs in insertion order, found by a linear
-// search with ==. Pairs move by copying their bytes, like mrlVector items.
+// search with ==. Pairs move by copying their bytes, like mrlVector items, and
+// it grows on the same terms: a started framework, references that last until
+// the next key is added, nothing thrown.
 
 #include "mirell_framework/framework/mirell_framework.h"
 

@@ -2,6 +2,11 @@
 
 // A growable array in framework memory. Items are moved to a new array by copying
 // their bytes, so item types must not point into themselves.
+//
+// Growing needs a started framework whose allocator gives the memory: a null
+// from it is not survived. Growing moves the items, so pointers and references
+// to them (and GetPtr) last only until the next PushBack, Reserve or Resize.
+// Indices are not checked. Nothing throws.
 
 #include "mirell_framework/framework/mirell_framework.h"
 

@@ -14,7 +14,10 @@ namespace Pelora::Mirell::Framework::Utils {
 class MirellJson
 {
 public:
-    // The parsed tree, or null after logging the line of the failure.
+    // The parsed tree of `size` bytes (no NUL needed; the caller keeps them), in
+    // framework memory, or null after logging the line of the failure. Needs an
+    // initialised framework. Release it with Delete (null does nothing): the
+    // values of GetRoot go with it.
     static MirellJson* Create(const char* buffer, std::size_t size);
     static void Delete(MirellJson* json);
 

@@ -42,10 +42,16 @@ public:
     // The per-frame step. The first call only records the time.
     void update();
 
+    // Adds an entry for the motion file `path` to the settings and loads it.
+    // Throws the framework exception when the file cannot be read or is no
+    // motion; the settings are then left as they were.
     std::shared_ptr<Motion> addMotion(const std::string& path, const std::string& group, const std::string& sound,
                                       float fadeIn, float fadeOut);
+    // Drops every settings entry naming `path`, then syncs the motions (below).
     void removeMotion(const std::string& path);
-    // Makes `motions()` match the settings' motion list.
+    // Makes `motions()` match the settings' motion list: drops the motions whose
+    // entry went, loads the entries that have none. Throws the framework exception
+    // when a file cannot be read; the motions loaded before it stay.
     void syncMotions();
     // `path` as the settings store it: an absolute path becomes relative to the
     // settings folder (both made weakly canonical); a relative one stays.
@@ -54,6 +60,9 @@ public:
     bool eventEnabled() const { return m_eventEnabled; }
     void setEventEnabled(bool enabled) { m_eventEnabled = enabled; }
 
+    // The views below read and write this model's core arrays in place: shared
+    // pointers keep a view object, not the model, so none may be used after the
+    // model is gone.
     const std::shared_ptr<AbstractLoader>& loader() const { return m_loader; }
     const std::shared_ptr<Setting::Model>& setting() const { return m_setting; }
     const ModelData& modelData() const { return *m_modelData; }

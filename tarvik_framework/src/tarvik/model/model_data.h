@@ -1,6 +1,8 @@
 #pragma once
 
-// Canvas, counts and id-ordered views of one core model, built once.
+// Canvas, counts and id-ordered views of one core model, built once. The ids are
+// views of the core's id texts and `ref` points into its arrays: all of it is
+// valid only while that core model and its moc exist.
 
 #include "tarvik/model/moc_data_ref.h"
 

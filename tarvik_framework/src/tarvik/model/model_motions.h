@@ -51,7 +51,8 @@ public:
     const std::shared_ptr<Setting::Model>& setting() const { return m_setting; }
 
     void setManager(SharedMotionManager manager) { m_manager = std::move(manager); }
-    // Starts it on its manager at user time 0.
+    // Starts it on its manager at user time 0; nothing happens without a manager.
+    // The manager plays it without owning it: deleting this motion detaches it.
     void start();
     void startAt(float userTimeSeconds);
 
@@ -76,6 +77,7 @@ class Expression
 {
 public:
     // Throws the framework exception naming the file when the bytes are no expression.
+    // `current` is the model's record, shared by its expressions; it must outlive them.
     Expression(const std::string& bytes, std::shared_ptr<Setting::Model> setting, int index, CurrentExpression& current);
     ~Expression();
     Expression(const Expression&) = delete;
@@ -85,7 +87,7 @@ public:
     const std::shared_ptr<Setting::Model>& setting() const { return m_setting; }
 
     void setManager(SharedMotionManager manager) { m_manager = std::move(manager); }
-    // Starts it unless it is already the current expression.
+    // Starts it unless it is already the current expression or it has no manager.
     void start();
 
 private:

@@ -11,8 +11,12 @@ namespace Pelora::Tarvik::Framework {
 class SimpleModel
 {
 public:
-    // Throws the framework exception when the bytes are no usable moc.
+    // Copies and revives `data` (pointer, size in bytes; the caller keeps its
+    // bytes) and makes one instance. Throws what MrlUtil::mallocMoc and
+    // MrlUtil::createModel throw, and the framework exception for a null or empty
+    // buffer or one without the "MOC3" signature; nothing is kept then.
     explicit SimpleModel(std::pair<const char*, int> data);
+    // Frees the instance, then the moc: the handles below die with this object.
     ~SimpleModel();
     SimpleModel(const SimpleModel&) = delete;
     SimpleModel& operator=(const SimpleModel&) = delete;

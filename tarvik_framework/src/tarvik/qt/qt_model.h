@@ -44,7 +44,12 @@ public:
     // throws "No Parameter!" when the model has no parameter `id`.
     void setParameterValue(const QString& id, float value, float weight) const;
 
+    // Adds the motion file `path` to the model and a Motion child for it; throws
+    // the framework exception, adding nothing, when the file is no motion.
     void addMotion(const QString& path);
+    // Removes every motion of the file `path`. Their Motion objects leave the
+    // tree without being deleted, since QML may still hold them: whoever keeps
+    // one owns it.
     void removeMotion(const QString& path);
 
     QStringList textures() const;
