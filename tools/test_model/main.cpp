@@ -3,11 +3,13 @@
 // motions, expressions, physics, pose, display information and a sound. Every build
 // writes the same bytes.
 
-#include "model_folder.h"
+#include "test_model.h"
 
 #include <model_folder_kit/folder_program.h>
+#include <model_folder_kit/model_folder_files.h>
 
 int main(int argc, char* argv[])
 {
-    return ModelFolderKit::runFolderProgram(argc, argv, "make-test-model", TestModel::modelFolderFiles);
+    return ModelFolderKit::runFolderProgram(argc, argv, "make-test-model",
+                                            [] { return ModelFolderKit::modelFolderFiles(TestModel::testModel()); });
 }

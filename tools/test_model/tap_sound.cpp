@@ -1,4 +1,4 @@
-#include "animation_files.h"
+#include "tap_sound.h"
 
 #include <cstdint>
 

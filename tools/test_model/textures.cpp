@@ -2,14 +2,11 @@
 
 #include "art_regions.h"
 
-#include <model_folder_kit/png_file.h>
-
-#include <QImage>
 #include <QPainter>
 
 namespace TestModel {
 
-QByteArray texturePng(int texture)
+QImage texturePicture(int texture)
 {
     QImage picture(textureSize, textureSize, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
@@ -23,7 +20,7 @@ QByteArray texturePng(int texture)
                              QColor(region.colour.red, region.colour.green, region.colour.blue));
         }
     }
-    return ModelFolderKit::pngFile(picture, QStringLiteral("texture %1").arg(texture));
+    return picture;
 }
 
 } // namespace TestModel
