@@ -3,11 +3,11 @@
 // textures, idle and wave motions, two expressions, physics, pose and display
 // information. Every run writes the same bytes.
 
-#include "model_folder.h"
+#include "demo_model.h"
 
 #include <model_folder_kit/folder_program.h>
 
 int main(int argc, char* argv[])
 {
-    return ModelFolderKit::runFolderProgram(argc, argv, "make-demo-model", DemoModel::modelFolderFiles);
+    return ModelFolderKit::runFolderProgram(argc, argv, "make-demo-model", DemoModel::demoModel);
 }

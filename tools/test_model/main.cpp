@@ -6,10 +6,8 @@
 #include "test_model.h"
 
 #include <model_folder_kit/folder_program.h>
-#include <model_folder_kit/model_folder_files.h>
 
 int main(int argc, char* argv[])
 {
-    return ModelFolderKit::runFolderProgram(argc, argv, "make-test-model",
-                                            [] { return ModelFolderKit::modelFolderFiles(TestModel::testModel()); });
+    return ModelFolderKit::runFolderProgram(argc, argv, "make-test-model", TestModel::testModel);
 }
