@@ -144,29 +144,22 @@ MotionClip wave()
 std::vector<ModelFolderKit::ModelExpression> expressions()
 {
     constexpr double fade = 0.4;
-    return {
-        {"smile",
-         fade,
-         fade,
-         {
-             {Ids::mouthForm, 1, Blend::overwrite},
-             {Ids::eyeSmile, 1, Blend::overwrite},
-             {Ids::cheek, 1, Blend::overwrite},
-             {Ids::browLY, 0.3, Blend::add},
-             {Ids::browRY, 0.3, Blend::add},
-         }},
-        {"surprised",
-         fade,
-         fade,
-         {
-             {Ids::eyeLOpen, 1.2, Blend::multiply},
-             {Ids::eyeROpen, 1.2, Blend::multiply},
-             {Ids::browLY, 1, Blend::overwrite},
-             {Ids::browRY, 1, Blend::overwrite},
-             {Ids::mouthOpenY, 0.7, Blend::overwrite},
-             {Ids::mouthForm, -0.4, Blend::overwrite},
-         }},
+    const std::vector<ModelFolderKit::ParameterChange> smile = {
+        {Ids::mouthForm, 1, Blend::overwrite},
+        {Ids::eyeSmile, 1, Blend::overwrite},
+        {Ids::cheek, 1, Blend::overwrite},
+        {Ids::browLY, 0.3, Blend::add},
+        {Ids::browRY, 0.3, Blend::add},
     };
+    const std::vector<ModelFolderKit::ParameterChange> surprised = {
+        {Ids::eyeLOpen, 1.2, Blend::multiply},
+        {Ids::eyeROpen, 1.2, Blend::multiply},
+        {Ids::browLY, 1, Blend::overwrite},
+        {Ids::browRY, 1, Blend::overwrite},
+        {Ids::mouthOpenY, 0.7, Blend::overwrite},
+        {Ids::mouthForm, -0.4, Blend::overwrite},
+    };
+    return {{"smile", fade, fade, smile}, {"surprised", fade, fade, surprised}};
 }
 
 // The wave answers a tap, with fades of its own.

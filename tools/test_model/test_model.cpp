@@ -97,25 +97,18 @@ MotionClip tapBody()
 std::vector<ModelFolderKit::ModelExpression> expressions()
 {
     constexpr double fade = 0.5;
-    return {
-        {"smile",
-         fade,
-         fade,
-         {
-             {Ids::mouthForm, 1, Blend::add},
-             {Ids::eyeLOpen, 0.7, Blend::multiply},
-             {Ids::eyeROpen, 0.7, Blend::multiply},
-             {Ids::cheek, 1, Blend::overwrite},
-         }},
-        {"angry",
-         fade,
-         fade,
-         {
-             {Ids::angry, 1, Blend::overwrite},
-             {Ids::mouthForm, -0.8, Blend::add},
-             {Ids::mouthOpenY, 0.5, Blend::multiply},
-         }},
+    const std::vector<ModelFolderKit::ParameterChange> smile = {
+        {Ids::mouthForm, 1, Blend::add},
+        {Ids::eyeLOpen, 0.7, Blend::multiply},
+        {Ids::eyeROpen, 0.7, Blend::multiply},
+        {Ids::cheek, 1, Blend::overwrite},
     };
+    const std::vector<ModelFolderKit::ParameterChange> angry = {
+        {Ids::angry, 1, Blend::overwrite},
+        {Ids::mouthForm, -0.8, Blend::add},
+        {Ids::mouthOpenY, 0.5, Blend::multiply},
+    };
+    return {{"smile", fade, fade, smile}, {"angry", fade, fade, angry}};
 }
 
 // Two motion groups; the tap motion has fades and a sound of its own.
