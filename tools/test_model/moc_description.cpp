@@ -1,10 +1,10 @@
 #include "moc_description.h"
 
 #include "art_regions.h"
-#include "canvas_layout.h"
 #include "model_ids.h"
 
 #include <model_folder_kit/art_mesh_builder.h>
+#include <model_folder_kit/canvas_space.h>
 #include <model_folder_kit/deformer_builder.h>
 
 #include <cmath>
@@ -13,6 +13,13 @@
 
 namespace TestModel {
 namespace {
+
+using ModelFolderKit::LocalSpace;
+using ModelFolderKit::PixelBox;
+using ModelFolderKit::Point;
+
+// 1200 x 1600 pixels, Y down, 1200 pixels per unit, origin at the centre.
+constexpr ModelFolderKit::CanvasLayout canvas = {1200, 1600, 1200};
 
 using ModelFolderKit::artMeshIndex;
 using ModelFolderKit::MeshDrawing;

@@ -1,10 +1,17 @@
-#include "test_model.h"
+// make-test-model OUTPUT_FOLDER
+// Writes the test model folder "testmodel", a small but complete model for the tests
+// of the model framework, the renderer and the user interface: its moc and textures,
+// three idle motions and a tap motion with a sound, two expressions, hair physics, an
+// arm pose, display names, the eye blink and lip sync groups and a hit area. Every
+// build writes the same bytes.
 
 #include "art_regions.h"
 #include "model_ids.h"
 #include "moc_description.h"
 #include "tap_sound.h"
-#include "textures.h"
+
+#include <model_folder_kit/folder_program.h>
+#include <model_folder_kit/model_description.h>
 
 namespace TestModel {
 namespace {
@@ -179,8 +186,6 @@ ModelFolderKit::DisplayNames displayNames()
     return names;
 }
 
-} // namespace
-
 ModelFolderKit::ModelDescription testModel()
 {
     ModelFolderKit::ModelDescription model;
@@ -200,4 +205,10 @@ ModelFolderKit::ModelDescription testModel()
     return model;
 }
 
+} // namespace
 } // namespace TestModel
+
+int main(int argc, char* argv[])
+{
+    return ModelFolderKit::runFolderProgram(argc, argv, "make-test-model", TestModel::testModel);
+}
