@@ -1,9 +1,16 @@
-#include "demo_model.h"
+// make-demo-model OUTPUT_FOLDER
+// Writes the demo avatar folder "vantorchan": a friendly bust with its moc and painted
+// textures, two idle motions and a wave, two expressions, hair physics, an arm pose,
+// Japanese display names, the eye blink and lip sync groups and two hit areas. Every
+// run writes the same bytes.
 
 #include "moc_description.h"
 #include "model_ids.h"
 #include "sprite_sheet.h"
 #include "textures.h"
+
+#include <model_folder_kit/folder_program.h>
+#include <model_folder_kit/model_description.h>
 
 #include <utility>
 #include <vector>
@@ -254,8 +261,6 @@ ModelFolderKit::DisplayNames displayNames()
     return names;
 }
 
-} // namespace
-
 ModelFolderKit::ModelDescription demoModel()
 {
     ModelFolderKit::ModelDescription model;
@@ -275,4 +280,10 @@ ModelFolderKit::ModelDescription demoModel()
     return model;
 }
 
+} // namespace
 } // namespace DemoModel
+
+int main(int argc, char* argv[])
+{
+    return ModelFolderKit::runFolderProgram(argc, argv, "make-demo-model", DemoModel::demoModel);
+}
