@@ -11,7 +11,6 @@
 namespace DemoModel {
 namespace {
 
-using ModelFolderKit::artMeshIndex;
 using ModelFolderKit::drawOrderGroupOf;
 
 std::vector<Moc3Writer::ArtMesh> artMeshes()
@@ -19,10 +18,7 @@ std::vector<Moc3Writer::ArtMesh> artMeshes()
     std::vector<MeshDrawing> drawings = bodyMeshes();
     for (auto list : {hairMeshes(), faceMeshes()})
         drawings.insert(drawings.end(), list.begin(), list.end());
-    std::vector<Moc3Writer::ArtMesh> meshes;
-    for (const MeshDrawing& mesh : drawings)
-        meshes.push_back(ModelFolderKit::buildArtMesh(mesh, textureAreaOf(mesh.id)));
-    return meshes;
+    return ModelFolderKit::buildArtMeshes(drawings, textureAreaOf);
 }
 
 // The irises and their shine stay inside the eye whites; the shine on the hair stays
@@ -30,11 +26,7 @@ std::vector<Moc3Writer::ArtMesh> artMeshes()
 // face but not the eyes (an inverted mask).
 void addMasks(std::vector<Moc3Writer::ArtMesh>& meshes)
 {
-    const struct
-    {
-        const char* mesh;
-        std::vector<const char*> masks;
-    } clips[] = {
+    ModelFolderKit::addMasks(meshes, {
         {Ids::irisLMesh, {Ids::eyeWhiteLMesh}},
         {Ids::eyeShineLMesh, {Ids::eyeWhiteLMesh}},
         {Ids::irisRMesh, {Ids::eyeWhiteRMesh}},
@@ -42,12 +34,7 @@ void addMasks(std::vector<Moc3Writer::ArtMesh>& meshes)
         {Ids::fringeShadowMesh, {Ids::eyeWhiteLMesh, Ids::eyeWhiteRMesh}},
         {Ids::hairShineMesh, {Ids::fringeMesh}},
         {Ids::neckShadowMesh, {Ids::neckMesh}},
-    };
-    for (const auto& clip : clips) {
-        std::vector<int>& masks = meshes[std::size_t(artMeshIndex(meshes, clip.mesh))].masks;
-        for (const char* mask : clip.masks)
-            masks.push_back(artMeshIndex(meshes, mask));
-    }
+    });
 }
 
 // Every object keeps the same draw order, so each group draws its objects in the

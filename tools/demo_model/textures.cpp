@@ -4,9 +4,6 @@
 #include "pieces.h"
 #include "sprite_sheet.h"
 
-#include <model_folder_kit/png_file.h>
-
-#include <QImage>
 #include <QPainter>
 #include <QTransform>
 
@@ -28,7 +25,7 @@ QTransform canvasToTexture(const Piece& piece, const PixelBox& box)
 
 } // namespace
 
-QByteArray texturePng(int texture)
+QImage texturePicture(int texture)
 {
     QImage picture(textureSize, textureSize, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
@@ -46,8 +43,7 @@ QByteArray texturePng(int texture)
             painter.restore();
         }
     }
-    return ModelFolderKit::pngFile(picture.convertToFormat(QImage::Format_ARGB32),
-                                   QStringLiteral("texture %1").arg(texture));
+    return picture.convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace DemoModel

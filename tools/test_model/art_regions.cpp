@@ -2,14 +2,30 @@
 
 #include "model_ids.h"
 
+#include <QPainter>
+
 #include <stdexcept>
+#include <vector>
 
 namespace TestModel {
 namespace {
 
 constexpr float uvMargin = 4; // pixels
 
-} // namespace
+struct Rgb
+{
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+
+struct ArtRegion
+{
+    std::string mesh; // art mesh id
+    int texture = 0;
+    PixelBox box; // texture pixels
+    Rgb colour;
+};
 
 const std::vector<ArtRegion>& artRegions()
 {
@@ -31,6 +47,7 @@ const std::vector<ArtRegion>& artRegions()
     return regions;
 }
 
+// Throws std::out_of_range for a mesh without a region.
 const ArtRegion& artRegionOf(const std::string& mesh)
 {
     for (const ArtRegion& region : artRegions()) {
@@ -40,6 +57,8 @@ const ArtRegion& artRegionOf(const std::string& mesh)
     throw std::out_of_range("no texture region for the art mesh " + mesh);
 }
 
+} // namespace
+
 ModelFolderKit::TextureArea textureAreaOf(const std::string& mesh)
 {
     const ArtRegion& region = artRegionOf(mesh);
@@ -48,6 +67,23 @@ ModelFolderKit::TextureArea textureAreaOf(const std::string& mesh)
             {box.left + uvMargin, box.top + uvMargin, box.right - uvMargin, box.bottom - uvMargin},
             textureSize,
             textureSize};
+}
+
+QImage texturePicture(int texture)
+{
+    QImage picture(textureSize, textureSize, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        for (const ArtRegion& region : artRegions()) {
+            if (region.texture != texture)
+                continue;
+            const PixelBox& box = region.box;
+            painter.fillRect(QRectF(box.left, box.top, box.width(), box.height()),
+                             QColor(region.colour.red, region.colour.green, region.colour.blue));
+        }
+    }
+    return picture;
 }
 
 } // namespace TestModel

@@ -1,14 +1,15 @@
 #pragma once
 
-// Which part of which texture each art mesh shows. The textures paint every region in
-// one plain colour, so a renderer test can tell the meshes apart by colour; the
-// meshes' UVs stay a few pixels inside their region, clear of the edges that texture
-// filtering blurs.
+// Which part of which texture each art mesh shows, and the textures themselves. The
+// textures paint every region in one plain colour, so a renderer test can tell the
+// meshes apart by colour; the meshes' UVs stay a few pixels inside their region, clear
+// of the edges that texture filtering blurs.
 
 #include <model_folder_kit/art_mesh_builder.h>
 
+#include <QImage>
+
 #include <string>
-#include <vector>
 
 namespace TestModel {
 
@@ -17,27 +18,12 @@ using ModelFolderKit::PixelBox;
 constexpr int textureCount = 2;
 constexpr int textureSize = 512; // pixels, both sides
 
-struct Rgb
-{
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-};
-
-struct ArtRegion
-{
-    std::string mesh; // art mesh id
-    int texture = 0;
-    PixelBox box; // texture pixels
-    Rgb colour;
-};
-
-const std::vector<ArtRegion>& artRegions();
-
-// The region of one mesh; throws std::out_of_range for a mesh without one.
-const ArtRegion& artRegionOf(const std::string& mesh);
-
-// Where the mesh's UVs lie: its region less a margin.
+// Where the mesh's UVs lie: its region less a margin. Throws std::out_of_range for a
+// mesh without a region.
 ModelFolderKit::TextureArea textureAreaOf(const std::string& mesh);
+
+// The picture of one texture (0 or 1): RGBA, transparent but for the art mesh regions
+// of that texture, each filled opaque in its own colour.
+QImage texturePicture(int texture);
 
 } // namespace TestModel

@@ -1,20 +1,25 @@
 #include "moc_description.h"
 
 #include "art_regions.h"
-#include "canvas_layout.h"
 #include "model_ids.h"
 
 #include <model_folder_kit/art_mesh_builder.h>
+#include <model_folder_kit/canvas_space.h>
 #include <model_folder_kit/deformer_builder.h>
 
 #include <cmath>
-#include <cstddef>
 #include <utility>
 
 namespace TestModel {
 namespace {
 
-using ModelFolderKit::artMeshIndex;
+using ModelFolderKit::LocalSpace;
+using ModelFolderKit::PixelBox;
+using ModelFolderKit::Point;
+
+// 1200 x 1600 pixels, Y down, 1200 pixels per unit, origin at the centre.
+constexpr ModelFolderKit::CanvasLayout canvas = {1200, 1600, 1200};
+
 using ModelFolderKit::MeshDrawing;
 using ModelFolderKit::MeshKeyform;
 using ModelFolderKit::Reshape;
@@ -264,18 +269,7 @@ std::vector<Moc3Writer::ArtMesh> artMeshes()
         drawing(Ids::hairSideRMesh, hairSideR, hairSideRRotation, LocalSpace::around(hairSideRRoot, canvas),
                 {745, 320, 815, 760}, 1, 3, 300),
     };
-    std::vector<Moc3Writer::ArtMesh> meshes;
-    for (const MeshDrawing& drawing : drawings)
-        meshes.push_back(ModelFolderKit::buildArtMesh(drawing, textureAreaOf(drawing.id)));
-    return meshes;
-}
-
-// The face clips both eyes.
-void clipEyes(std::vector<Moc3Writer::ArtMesh>& meshes)
-{
-    const int faceMesh = artMeshIndex(meshes, Ids::faceMesh);
-    for (const char* eye : {Ids::eyeLMesh, Ids::eyeRMesh})
-        meshes[std::size_t(artMeshIndex(meshes, eye))].masks = {faceMesh};
+    return ModelFolderKit::buildArtMeshes(drawings, textureAreaOf);
 }
 
 // The root group holds the body, the arms and the head part, which opens a group of
@@ -304,7 +298,8 @@ Moc3Writer::Model describeModel()
     model.parts = parts();
     model.deformers = deformers();
     model.artMeshes = artMeshes();
-    clipEyes(model.artMeshes);
+    // The face clips both eyes.
+    ModelFolderKit::addMasks(model.artMeshes, {{Ids::eyeLMesh, {Ids::faceMesh}}, {Ids::eyeRMesh, {Ids::faceMesh}}});
     model.drawOrderGroups = drawOrderGroups(model.artMeshes);
     return model;
 }

@@ -1,6 +1,9 @@
-#include "animation_files.h"
+#include "tap_sound.h"
+
+#include <model_folder_kit/wav_file.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace TestModel {
 namespace {
@@ -10,37 +13,18 @@ constexpr std::uint32_t sampleCount = sampleRate / 4; // a quarter of a second
 constexpr std::uint32_t toneFrequency = 440;
 constexpr int loudestSample = 8000;
 
-void appendLittleEndian(QByteArray& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.append(char((value >> (8 * i)) & 0xff));
-}
-
 } // namespace
 
 QByteArray tapSoundWav()
 {
-    constexpr std::uint32_t bytesPerSample = 2;
-    constexpr std::uint32_t dataSize = sampleCount * bytesPerSample;
-    QByteArray wav("RIFF");
-    appendLittleEndian(wav, 36 + dataSize, 4);
-    wav.append("WAVEfmt ");
-    appendLittleEndian(wav, 16, 4); // format block size
-    appendLittleEndian(wav, 1, 2);  // PCM
-    appendLittleEndian(wav, 1, 2);  // mono
-    appendLittleEndian(wav, sampleRate, 4);
-    appendLittleEndian(wav, sampleRate * bytesPerSample, 4);
-    appendLittleEndian(wav, bytesPerSample, 2);
-    appendLittleEndian(wav, 8 * bytesPerSample, 2);
-    wav.append("data");
-    appendLittleEndian(wav, dataSize, 4);
     // A square wave fading out, in integers only so that every build writes the same bytes.
+    std::vector<std::int16_t> samples;
     for (std::uint32_t i = 0; i < sampleCount; ++i) {
         const bool high = (i * toneFrequency * 2 / sampleRate) % 2 == 0;
         const int level = int(std::int64_t(loudestSample) * (sampleCount - i) / sampleCount);
-        appendLittleEndian(wav, std::uint32_t(std::int16_t(high ? level : -level)) & 0xffff, 2);
+        samples.push_back(std::int16_t(high ? level : -level));
     }
-    return wav;
+    return ModelFolderKit::wavFile(samples, sampleRate);
 }
 
 } // namespace TestModel

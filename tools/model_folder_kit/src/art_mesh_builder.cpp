@@ -82,6 +82,25 @@ Moc3Writer::ArtMesh buildArtMesh(const MeshDrawing& drawing, const TextureArea& 
     return mesh;
 }
 
+std::vector<Moc3Writer::ArtMesh>
+buildArtMeshes(const std::vector<MeshDrawing>& drawings,
+               const std::function<TextureArea(const std::string& mesh)>& textureAreaOf)
+{
+    std::vector<Moc3Writer::ArtMesh> meshes;
+    for (const MeshDrawing& drawing : drawings)
+        meshes.push_back(buildArtMesh(drawing, textureAreaOf(drawing.id)));
+    return meshes;
+}
+
+void addMasks(std::vector<Moc3Writer::ArtMesh>& meshes, const std::vector<MeshClip>& clips)
+{
+    for (const MeshClip& clip : clips) {
+        std::vector<int>& masks = meshes[std::size_t(artMeshIndex(meshes, clip.mesh))].masks;
+        for (const std::string& mask : clip.masks)
+            masks.push_back(artMeshIndex(meshes, mask));
+    }
+}
+
 int artMeshIndex(const std::vector<Moc3Writer::ArtMesh>& meshes, const std::string& id)
 {
     for (std::size_t i = 0; i < meshes.size(); ++i) {

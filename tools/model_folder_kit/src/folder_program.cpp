@@ -1,6 +1,7 @@
 #include "model_folder_kit/folder_program.h"
 
 #include "model_folder_kit/folder_writer.h"
+#include "model_folder_kit/model_folder_files.h"
 
 #include <QString>
 #include <QTextStream>
@@ -10,7 +11,7 @@
 namespace ModelFolderKit {
 
 int runFolderProgram(int argc, char* argv[], const char* programName,
-                     const std::function<std::vector<FolderFile>()>& makeFiles)
+                     const std::function<ModelDescription()>& describeModel)
 {
     QTextStream errors(stderr);
     if (argc != 2) {
@@ -18,7 +19,7 @@ int runFolderProgram(int argc, char* argv[], const char* programName,
         return 2;
     }
     try {
-        const QString problem = replaceFolder(QString::fromLocal8Bit(argv[1]), makeFiles());
+        const QString problem = replaceFolder(QString::fromLocal8Bit(argv[1]), modelFolderFiles(describeModel()));
         if (!problem.isEmpty()) {
             errors << programName << ": " << problem << "\n";
             return 1;

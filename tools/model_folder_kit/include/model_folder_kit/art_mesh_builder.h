@@ -52,6 +52,23 @@ struct TextureArea
 
 Moc3Writer::ArtMesh buildArtMesh(const MeshDrawing& drawing, const TextureArea& texture);
 
+// The meshes of the drawings, in their order, each showing the area that
+// `textureAreaOf` gives for its id.
+std::vector<Moc3Writer::ArtMesh>
+buildArtMeshes(const std::vector<MeshDrawing>& drawings,
+               const std::function<TextureArea(const std::string& mesh)>& textureAreaOf);
+
+// A mesh that shows only where its masks are drawn (meshes named by id).
+struct MeshClip
+{
+    std::string mesh;
+    std::vector<std::string> masks;
+};
+
+// Adds each clip's masks to its mesh; throws std::out_of_range for an id that none of
+// the meshes has.
+void addMasks(std::vector<Moc3Writer::ArtMesh>& meshes, const std::vector<MeshClip>& clips);
+
 // The index of the mesh with the id; throws std::out_of_range when there is none.
 int artMeshIndex(const std::vector<Moc3Writer::ArtMesh>& meshes, const std::string& id);
 
