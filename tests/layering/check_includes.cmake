@@ -54,6 +54,7 @@ set(LAYERS
   "ui_tests | tests/qml | app_tests renderer_tests"
   "tool_tests | tests/tools | test_support"
   "moc3_writer_tests | tests/tools/moc3_writer | moc3_writer tool_tests"
+  "model_folder_kit_tests | tests/tools/model_folder_kit | model_folder_kit tool_tests"
   "model_generator_tests | tests/tools/model_generator | model_generator tool_tests"
   "test_model_tests | tests/tools/test_model | test_model tool_tests"
   "demo_model_tests | tests/tools/demo_model | demo_model framework tool_tests"
