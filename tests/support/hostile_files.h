@@ -4,6 +4,8 @@
 // whose opening blocks until someone writes, and a tiny PNG whose header declares a
 // huge picture.
 
+#include "test_files.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
@@ -14,7 +16,9 @@ namespace HostileFiles {
 // checksum, one small data chunk that does not fill it, and the end chunk.
 QByteArray pngDeclaring(QSize size);
 
-bool writeFile(const QString& path, const QByteArray& bytes);
+// The benchmarks write their hostile files under this name.
+using TestFiles::writeFile;
+
 bool makeNamedPipe(const QString& path);
 
 } // namespace HostileFiles

@@ -1,11 +1,12 @@
 #include "app_test_support.h"
 
+#include "test_files.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
@@ -41,10 +42,7 @@ void IsolatedSettings::clear()
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    QVERIFY2(TestFiles::writeFile(path, bytes), qPrintable(path));
 }
 
 QByteArray readFile(const QString& path)

@@ -1,6 +1,5 @@
 #include "motion_test_model.h"
 
-#include "framework_test_support.h"
 #include "mirell_framework/id/mirell_id_manager.h"
 #include "moc3_writer/moc3_writer.h"
 
@@ -66,14 +65,6 @@ std::string curve(const char* target, const char* id, const std::string& segment
 {
     std::string text = std::string(R"({"Target": ")") + target + R"(", "Id": ")" + id + R"(", "Segments": )" + segments;
     return text + (extra.empty() ? "" : ", " + extra) + "}";
-}
-
-int warningCount()
-{
-    int count = 0;
-    for (const std::string& line : FrameworkTest::loggedLines())
-        count += line.rfind("[MRL][W]", 0) == 0 ? 1 : 0;
-    return count;
 }
 
 } // namespace MotionTest

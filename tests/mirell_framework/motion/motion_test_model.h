@@ -57,7 +57,4 @@ std::string motionFile(const std::string& curves, const std::string& meta = R"("
 // One curve object; `extra` adds members such as fade times.
 std::string curve(const char* target, const char* id, const std::string& segments, const std::string& extra = "");
 
-// Warning lines logged since the last clearLog().
-int warningCount();
-
 } // namespace MotionTest

@@ -129,7 +129,7 @@ TEST(ExpressionMotion, ReadsTheFileAndDropsUnusableRecords)
         {"Id": "ParamB", "Value": 2, "Blend": "Screen"}]})";
     MirellExpressionJson::Content content;
     ASSERT_TRUE(MirellExpressionJson::Read(file.data(), file.size(), content));
-    EXPECT_EQ(warningCount(), 3); // the loose text, the text Value, the unknown Blend
+    EXPECT_EQ(FrameworkTest::warningCount(), 3); // the loose text, the text Value, the unknown Blend
     EXPECT_EQ(content.FadeInSeconds, 0.25f);
     EXPECT_EQ(content.FadeOutSeconds, 2.0f);
     struct Expected
@@ -174,7 +174,7 @@ TEST(ExpressionMotion, UnusableFadesGiveOneSecond)
         ASSERT_TRUE(expression);
         EXPECT_EQ(expression->GetFadeInTime(), c.fadeIn);
         EXPECT_EQ(expression->GetFadeOutTime(), c.fadeOut);
-        EXPECT_EQ(warningCount(), c.warnings);
+        EXPECT_EQ(FrameworkTest::warningCount(), c.warnings);
     }
 }
 
@@ -185,7 +185,7 @@ TEST(ExpressionMotion, RefusesFilesThatAreNotExpressionFiles)
         const long before = FrameworkTest::liveAllocations();
         FrameworkTest::clearLog();
         EXPECT_EQ(MirellExpressionMotion::Create(file.data(), file.size()), nullptr);
-        ASSERT_EQ(warningCount(), 1);
+        ASSERT_EQ(FrameworkTest::warningCount(), 1);
         EXPECT_NE(FrameworkTest::loggedLines().back().find("Failed to read the expression file"), std::string::npos);
         EXPECT_EQ(FrameworkTest::liveAllocations(), before);
     }
@@ -195,5 +195,5 @@ TEST(ExpressionMotion, RefusesFilesThatAreNotExpressionFiles)
     ExpressionPtr empty = createExpression(R"({"Parameters": {"Id": "ParamA"}})");
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->GetParameters().GetSize(), 0);
-    EXPECT_EQ(warningCount(), 1);
+    EXPECT_EQ(FrameworkTest::warningCount(), 1);
 }

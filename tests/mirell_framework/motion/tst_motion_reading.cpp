@@ -26,7 +26,7 @@ void read(const std::string& file, ReadResult& result)
 {
     FrameworkTest::clearLog();
     result.read = MirellMotionJson::Read(file.data(), file.size(), result.data, result.fades);
-    result.warnings = warningCount();
+    result.warnings = FrameworkTest::warningCount();
 }
 
 } // namespace
@@ -118,7 +118,7 @@ TEST(MotionReading, RefusesFilesThatAreNotMotionFiles)
         const long before = FrameworkTest::liveAllocations();
         FrameworkTest::clearLog();
         EXPECT_EQ(MirellMotion::Create(file.data(), file.size()), nullptr);
-        ASSERT_EQ(warningCount(), 1);
+        ASSERT_EQ(FrameworkTest::warningCount(), 1);
         EXPECT_NE(FrameworkTest::loggedLines().back().find("Failed to read the motion file"), std::string::npos);
         EXPECT_EQ(FrameworkTest::liveAllocations(), before);
     }

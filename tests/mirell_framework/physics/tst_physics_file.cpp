@@ -13,16 +13,6 @@ using namespace PhysicsTest;
 
 namespace {
 
-std::vector<std::string> warnings()
-{
-    std::vector<std::string> lines;
-    for (const std::string& line : FrameworkTest::loggedLines()) {
-        if (line.rfind("[MRL][W]", 0) == 0)
-            lines.push_back(line);
-    }
-    return lines;
-}
-
 const MirellId* id(const char* text)
 {
     return MirellFramework::GetIdManager()->GetId(text);
@@ -51,12 +41,12 @@ TEST(PhysicsFile, RefusesWhatIsNotAJsonObject)
         const long before = FrameworkTest::liveAllocations();
         FrameworkTest::clearLog();
         EXPECT_EQ(MirellPhysics::Create(c.text.data(), c.text.size()), nullptr);
-        EXPECT_EQ(warnings(), std::vector<std::string>{c.warning});
+        EXPECT_EQ(FrameworkTest::warningLines(), std::vector<std::string>{c.warning});
         EXPECT_EQ(FrameworkTest::liveAllocations(), before);
     }
     FrameworkTest::clearLog();
     EXPECT_EQ(MirellPhysics::Create(nullptr, 16), nullptr);
-    EXPECT_EQ(warnings().size(), 1u);
+    EXPECT_EQ(FrameworkTest::warningLines().size(), 1u);
 }
 
 TEST(PhysicsFile, ReadsEveryKeyAndRestsTheStrands)
@@ -75,7 +65,7 @@ TEST(PhysicsFile, ReadsEveryKeyAndRestsTheStrands)
     FrameworkTest::clearLog();
     PhysicsPointer physics = createPhysics(physicsFile({hair, skirt}));
     ASSERT_NE(physics, nullptr);
-    EXPECT_TRUE(warnings().empty());
+    EXPECT_TRUE(FrameworkTest::warningLines().empty());
     const PhysicsRig& rig = physics->GetRig();
     EXPECT_EQ(rig.Gravity.Y, -1.0f);
 
@@ -200,7 +190,7 @@ TEST(PhysicsFile, MetaCountsBoundTheArrays)
         FrameworkTest::clearLog();
         PhysicsPointer physics = createPhysics(physicsFile({setting, setting}, c.meta));
         ASSERT_NE(physics, nullptr);
-        const std::vector<std::string> lines = warnings();
+        const std::vector<std::string> lines = FrameworkTest::warningLines();
         ASSERT_EQ(lines.size(), c.warnings.size());
         for (std::size_t i = 0; i < lines.size(); ++i)
             EXPECT_NE(lines[i].find(c.warnings[i]), std::string::npos) << lines[i];
@@ -247,7 +237,7 @@ TEST(PhysicsFile, EntriesOfAnUnknownTypeAreDropped)
         FrameworkTest::clearLog();
         PhysicsPointer physics = createPhysics(text);
         ASSERT_NE(physics, nullptr);
-        const std::vector<std::string> lines = warnings();
+        const std::vector<std::string> lines = FrameworkTest::warningLines();
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0], std::string("[MRL][W]Physics setting 0: input 0 has the unknown type ") + c.shown
                                 + " and is dropped.\n");

@@ -45,14 +45,6 @@ Setting pendulum(const std::string& outputId, float scale, float weight)
     return setting;
 }
 
-int warningCount()
-{
-    int count = 0;
-    for (const std::string& line : FrameworkTest::loggedLines())
-        count += line.rfind("[MRL][W]", 0) == 0;
-    return count;
-}
-
 } // namespace
 
 // A single particle goes where the inputs put the strand, so it shows the
@@ -352,7 +344,7 @@ TEST(PhysicsParameters, IdsTheModelLacksAreSkipped)
                   "[MRL][W]Physics input \"NoSuchInput\" is not a parameter of the model and is skipped.\n",
                   "[MRL][W]Physics output \"NoSuchOutput\" is not a parameter of the model and is skipped.\n"}));
     physics->Evaluate(model.get(), 0.0f);
-    EXPECT_EQ(warningCount(), 2);
+    EXPECT_EQ(FrameworkTest::warningCount(), 2);
 
     EXPECT_FLOAT_EQ(physics->GetRig().Particles[0].Position.X, 5.0f);
     EXPECT_NEAR(model.value("Output"), pulledBend, 1e-6f);

@@ -53,6 +53,21 @@ void clearLog()
     loggedLines().clear();
 }
 
+std::vector<std::string> warningLines()
+{
+    std::vector<std::string> warnings;
+    for (const std::string& line : loggedLines()) {
+        if (line.rfind("[MRL][W]", 0) == 0)
+            warnings.push_back(line);
+    }
+    return warnings;
+}
+
+int warningCount()
+{
+    return int(warningLines().size());
+}
+
 long liveAllocations()
 {
     return g_live;

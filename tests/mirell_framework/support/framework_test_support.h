@@ -13,6 +13,9 @@ namespace FrameworkTest {
 // Every line the framework and core have logged since the last clear.
 std::vector<std::string>& loggedLines();
 void clearLog();
+// The warnings among those lines: the ones that start with "[MRL][W]".
+std::vector<std::string> warningLines();
+int warningCount();
 
 // Blocks handed out by the test allocator and not yet given back.
 long liveAllocations();

@@ -9,6 +9,7 @@
 #include "motion_manager.h"
 #include "qml_document.h"
 #include "tarvik/qml_scene/pelora_scene.h"
+#include "test_files.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -61,12 +62,6 @@ void typeText(QWindow* window, const QString& text)
 {
     for (const QChar character : text)
         QTest::keyClick(window, character.toLatin1());
-}
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 // The icon view's source, decoded: a local picture is shown through the checked picture
@@ -241,7 +236,7 @@ void PreviewPanelTest::openModelWithCamera(const Camera& camera)
 {
     const QString line =
         QStringLiteral("set_cam_pos testmodel %1 %2 %3\n").arg(camera.x).arg(camera.y).arg(camera.zoom);
-    QVERIFY(writeFile(modelFolder() + QStringLiteral("/cc_testmodel.cfg"), line.toUtf8()));
+    QVERIFY(TestFiles::writeFile(modelFolder() + QStringLiteral("/cc_testmodel.cfg"), line.toUtf8()));
     openModel();
 }
 
@@ -1006,7 +1001,7 @@ void PreviewPanelTest::nameAndDescriptionRules()
     QFETCH(QString, storedName);
 
     if (!namesFile.isEmpty())
-        QVERIFY(writeFile(modelFolder() + QStringLiteral("/cc_names_testmodel.cfg"), namesFile));
+        QVERIFY(TestFiles::writeFile(modelFolder() + QStringLiteral("/cc_names_testmodel.cfg"), namesFile));
     openModel();
     setState(QStringLiteral("extra"));
     QQuickItem* nameField = item(QStringLiteral("nameField"));
@@ -1122,10 +1117,10 @@ void PreviewPanelTest::iconViewRefusesUnusablePictures()
         QVERIFY(HostileFiles::makeNamedPipe(icon));
         break;
     case IconFile::HugeHeader:
-        QVERIFY(HostileFiles::writeFile(icon, HostileFiles::pngDeclaring(QSize(20000, 20000))));
+        QVERIFY(TestFiles::writeFile(icon, HostileFiles::pngDeclaring(QSize(20000, 20000))));
         break;
     case IconFile::NotAPicture:
-        QVERIFY(HostileFiles::writeFile(icon, "GIF89a, or so it says"));
+        QVERIFY(TestFiles::writeFile(icon, "GIF89a, or so it says"));
         break;
     }
     if (!shown)

@@ -2,6 +2,7 @@
 // without being opened or decoded.
 
 #include "hostile_files.h"
+#include "test_files.h"
 
 #include <tarvik/model/loader.h>
 #include <tarvik/picture/picture_reader.h>
@@ -47,14 +48,14 @@ bool makeFile(FileKind kind, const QString& path, QSize declared)
     case FileKind::Missing:
         return true;
     case FileKind::Empty:
-        return HostileFiles::writeFile(path, QByteArray());
+        return TestFiles::writeFile(path, QByteArray());
     case FileKind::Text:
-        return HostileFiles::writeFile(path, "not a picture at all\n");
+        return TestFiles::writeFile(path, "not a picture at all\n");
     case FileKind::PngDeclaring:
-        return HostileFiles::writeFile(path, HostileFiles::pngDeclaring(declared));
+        return TestFiles::writeFile(path, HostileFiles::pngDeclaring(declared));
     case FileKind::OverSizeLimit: {
         QFile file(path);
-        return HostileFiles::writeFile(path, HostileFiles::pngDeclaring(QSize(4, 4)))
+        return TestFiles::writeFile(path, HostileFiles::pngDeclaring(QSize(4, 4)))
                && file.resize(qint64(Framework::FileSizeLimit::texture) + 1); // sparse: no disk used
     }
     }

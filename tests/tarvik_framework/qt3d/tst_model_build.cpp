@@ -4,6 +4,7 @@
 #include "hostile_files.h"
 #include "message_log.h"
 #include "quad_model.h"
+#include "test_files.h"
 
 #include <tarvik/framework/exception.h>
 #include <tarvik/model/loader.h>
@@ -134,7 +135,7 @@ Qt3DRender::QAbstractTexture* sampledTexture(const Qt3D::Drawable& drawable)
 bool writeTextureList(const QuadModelFolder& folder, const QStringList& textures)
 {
     const QByteArray list = "\"" + textures.join(QStringLiteral("\",\"")).toUtf8() + "\"";
-    return HostileFiles::writeFile(folder.settingsPath(),
+    return TestFiles::writeFile(folder.settingsPath(),
                                   "{\"Version\":3,\"FileReferences\":{\"Moc\":\"quads.moc3\",\"Textures\":[" + list
                                       + "]}}");
 }
@@ -149,9 +150,9 @@ bool writeBadTexture(BadTexture kind, const QString& path)
     case BadTexture::NamedPipe:
         return HostileFiles::makeNamedPipe(path);
     case BadTexture::HugeHeader:
-        return HostileFiles::writeFile(path, HostileFiles::pngDeclaring(QSize(20000, 20000)));
+        return TestFiles::writeFile(path, HostileFiles::pngDeclaring(QSize(20000, 20000)));
     case BadTexture::NotAPicture:
-        return HostileFiles::writeFile(path, "<html></html>");
+        return TestFiles::writeFile(path, "<html></html>");
     }
     return false;
 }

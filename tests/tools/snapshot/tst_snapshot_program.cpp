@@ -3,6 +3,7 @@
 
 #include "hostile_files.h"
 #include "model_folder_fixture.h"
+#include "test_files.h"
 
 #include <QImage>
 #include <QProcess>
@@ -154,7 +155,7 @@ void SnapshotProgramTest::unusableTextureStillGivesAPicture()
     const QString texture = QString::fromStdString(copy.file("testmodel.2048/texture_01.png").string());
     QVERIFY(QFile::remove(texture));
     QVERIFY(pipe ? HostileFiles::makeNamedPipe(texture)
-                 : HostileFiles::writeFile(texture, HostileFiles::pngDeclaring(QSize(20000, 20000))));
+                 : TestFiles::writeFile(texture, HostileFiles::pngDeclaring(QSize(20000, 20000))));
     const QString out = m_folder.filePath(QStringLiteral("unusable.png"));
     const Run run = runSnapshot(
         {QStringLiteral("--size"), QStringLiteral("160x90"), QString::fromStdString(copy.settings().string()), out});

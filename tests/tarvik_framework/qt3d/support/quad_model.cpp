@@ -1,8 +1,9 @@
 #include "quad_model.h"
 
+#include "test_files.h"
+
 #include <moc3_writer/moc3_writer.h>
 
-#include <QFile>
 #include <QImage>
 
 #include <stdexcept>
@@ -34,10 +35,10 @@ Moc3Writer::ArtMesh artMesh(const Quad& quad, int index)
     return mesh;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
+// The folder is made in a constructor, which has no test to fail: it throws.
+void writeOrThrow(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!TestFiles::writeFile(path, bytes))
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
@@ -63,10 +64,10 @@ QuadModelFolder::QuadModelFolder(const std::vector<Quad>& quads)
     model.drawOrderGroups = {root};
 
     const Moc3Writer::FileBytes moc = Moc3Writer::writeMoc3(model);
-    writeFile(m_folder.filePath(QStringLiteral("quads.moc3")),
-              QByteArray(reinterpret_cast<const char*>(moc.data()), int(moc.size())));
-    writeFile(settingsPath(),
-              "{\"Version\":3,\"FileReferences\":{\"Moc\":\"quads.moc3\",\"Textures\":[" + textures + "]}}");
+    writeOrThrow(m_folder.filePath(QStringLiteral("quads.moc3")),
+                 QByteArray(reinterpret_cast<const char*>(moc.data()), int(moc.size())));
+    writeOrThrow(settingsPath(),
+                 "{\"Version\":3,\"FileReferences\":{\"Moc\":\"quads.moc3\",\"Textures\":[" + textures + "]}}");
 }
 
 std::filesystem::path QuadModelFolder::settings() const

@@ -4,11 +4,11 @@
 
 #include "mirell_core/mirell_core.h"
 #include "moc3_writer/aligned_buffer.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -86,17 +86,6 @@ QStringList expressionFiles()
     QStringList files;
     for (const QJsonValue& expression : fileReferences()["Expressions"].toArray())
         files << expression["File"].toString();
-    return files;
-}
-
-// Every file below `folder`, relative to it, sorted.
-QStringList filesBelow(const QString& folder)
-{
-    QStringList files;
-    QDirIterator walk(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (walk.hasNext())
-        files << QDir(folder).relativeFilePath(walk.next());
-    files.sort();
     return files;
 }
 
@@ -418,8 +407,8 @@ TEST(TestModelFolder, ProgramWritesTheSameBytesEveryTime)
     ASSERT_TRUE(program.waitForFinished(60000));
     ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
 
-    const QStringList files = filesBelow(modelFolder);
-    ASSERT_EQ(files, filesBelow(again));
+    const QStringList files = TestFiles::filesBelow(modelFolder);
+    ASSERT_EQ(files, TestFiles::filesBelow(again));
     for (const QString& file : files) {
         QFile copy(again + QLatin1Char('/') + file);
         ASSERT_TRUE(copy.open(QIODevice::ReadOnly));

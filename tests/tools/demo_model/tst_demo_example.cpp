@@ -1,12 +1,12 @@
 // The demo avatar committed under examples/ is exactly what make-demo-model writes:
 // nobody edits it by hand, and nobody changes the program without regenerating it.
 
+#include "test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,17 +20,6 @@ namespace {
 
 const QString committedFolder = QStringLiteral(VANTOR_DEMO_EXAMPLE_DIR);
 const QString builtFolder = QStringLiteral(VANTOR_DEMO_MODEL_DIR);
-
-// Every file below `folder`, relative to it, sorted.
-QStringList filesBelow(const QString& folder)
-{
-    QStringList files;
-    QDirIterator walk(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (walk.hasNext())
-        files << QDir(folder).relativeFilePath(walk.next());
-    files.sort();
-    return files;
-}
 
 QByteArray contentOf(const QString& folder, const QString& file)
 {
@@ -57,14 +46,6 @@ ProgramRun runProgram(const QStringList& arguments)
     return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardError())};
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
 // What the place of the output folder holds before a run, as paths below a scratch
 // folder: files with their content, and empty folders.
 struct StartingState
@@ -87,7 +68,7 @@ public:
     explicit FreshFolder(const StartingState& state = {})
     {
         for (const auto& [path, content] : state.files)
-            writeFile(m_scratch.filePath(QString::fromUtf8(path)), content);
+            EXPECT_TRUE(TestFiles::writeFile(m_scratch.filePath(QString::fromUtf8(path)), content)) << path;
         for (const char* folder : state.emptyFolders)
             QDir().mkpath(m_scratch.filePath(QString::fromUtf8(folder)));
         m_run = runProgram({path()});
@@ -108,8 +89,8 @@ TEST(DemoExample, CommittedFolderIsWhatTheProgramWrites)
 {
     const FreshFolder fresh;
     ASSERT_EQ(fresh.run().exitCode, 0) << fresh.run().errors.toStdString();
-    const QStringList files = filesBelow(fresh.path());
-    ASSERT_EQ(filesBelow(committedFolder), files) << "regenerate examples/vantorchan with make-demo-model";
+    const QStringList files = TestFiles::filesBelow(fresh.path());
+    ASSERT_EQ(TestFiles::filesBelow(committedFolder), files) << "regenerate examples/vantorchan with make-demo-model";
     for (const QString& file : files) {
         const QByteArray committed = contentOf(committedFolder, file);
         const QByteArray written = contentOf(fresh.path(), file);
@@ -137,8 +118,8 @@ TEST_P(DemoOutputFolder, RunWritesTheSameBytesAndTouchesNothingBeside)
     const FreshFolder fresh(state);
     ASSERT_EQ(fresh.run().exitCode, 0) << fresh.run().errors.toStdString();
 
-    const QStringList files = filesBelow(builtFolder);
-    ASSERT_EQ(filesBelow(fresh.path()), files);
+    const QStringList files = TestFiles::filesBelow(builtFolder);
+    ASSERT_EQ(TestFiles::filesBelow(fresh.path()), files);
     for (const QString& file : files)
         EXPECT_TRUE(contentOf(builtFolder, file) == contentOf(fresh.path(), file)) << file.toStdString();
 
@@ -154,10 +135,10 @@ TEST_P(DemoOutputFolder, RunWritesTheSameBytesAndTouchesNothingBeside)
         EXPECT_EQ(contentOf(fresh.scratch(), file), QByteArray(content)) << path;
     }
     expected.sort();
-    EXPECT_EQ(filesBelow(fresh.scratch()), expected);
+    EXPECT_EQ(TestFiles::filesBelow(fresh.scratch()), expected);
     // Nor an empty work folder.
     for (const QString& folder : QDir(fresh.scratch()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        EXPECT_FALSE(filesBelow(fresh.scratch() + QLatin1Char('/') + folder).isEmpty()) << folder.toStdString();
+        EXPECT_FALSE(TestFiles::filesBelow(fresh.scratch() + QLatin1Char('/') + folder).isEmpty()) << folder.toStdString();
 }
 
 const StartingState startingStates[] = {
@@ -195,15 +176,15 @@ TEST(DemoExample, ProgramRefusesBadOutputWithAMessageAndTouchesNothing)
     QTemporaryDir scratch;
     const QString plainFile = scratch.path() + QStringLiteral("/notes.txt");
     const QString otherFolder = scratch.path() + QStringLiteral("/photos");
-    writeFile(plainFile, "not a folder");
-    writeFile(otherFolder + QStringLiteral("/holiday.jpg"), "a picture");
-    const QStringList before = filesBelow(scratch.path());
+    ASSERT_TRUE(TestFiles::writeFile(plainFile, "not a folder"));
+    ASSERT_TRUE(TestFiles::writeFile(otherFolder + QStringLiteral("/holiday.jpg"), "a picture"));
+    const QStringList before = TestFiles::filesBelow(scratch.path());
 
     for (const QString& output : {plainFile, plainFile + QStringLiteral("/vantorchan"), otherFolder}) {
         const ProgramRun refused = runProgram({output});
         EXPECT_EQ(refused.exitCode, 1) << output.toStdString();
         EXPECT_TRUE(refused.errors.startsWith(QLatin1String("make-demo-model: "))) << refused.errors.toStdString();
-        EXPECT_EQ(filesBelow(scratch.path()), before) << output.toStdString();
+        EXPECT_EQ(TestFiles::filesBelow(scratch.path()), before) << output.toStdString();
     }
     EXPECT_EQ(contentOf(scratch.path(), QStringLiteral("notes.txt")), QByteArray("not a folder"));
     EXPECT_EQ(contentOf(otherFolder, QStringLiteral("holiday.jpg")), QByteArray("a picture"));
