@@ -4,7 +4,6 @@
 #include "framework_test_support.h"
 #include "mirell_framework/display_info/mirell_cdi_json.h"
 #include "refused_json_files.h"
-#include "warning_lines.h"
 
 #include <gtest/gtest.h>
 

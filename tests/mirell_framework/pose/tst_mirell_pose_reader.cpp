@@ -4,7 +4,6 @@
 #include "framework_test_support.h"
 #include "pose_test_support.h"
 #include "refused_json_files.h"
-#include "warning_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 // warning, leaving nothing behind.
 
 #include "framework_test_support.h"
-#include "warning_lines.h"
 
 #include <gtest/gtest.h>
 
