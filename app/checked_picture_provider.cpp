@@ -10,7 +10,10 @@
 
 namespace Vantor {
 
-CheckedPictureProvider::CheckedPictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+CheckedPictureProvider::CheckedPictureProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image)
+{
+}
 
 QImage CheckedPictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
@@ -23,9 +26,9 @@ QImage CheckedPictureProvider::requestImage(const QString& id, QSize* size, cons
     if (size)
         *size = reading.image.size();
     // The view keeps only what it shows, not a picture of up to 8192 x 8192.
-    const bool largerThanAsked = requestedSize.width() > 0 && requestedSize.height() > 0
-                                 && (reading.image.width() > requestedSize.width()
-                                     || reading.image.height() > requestedSize.height());
+    const bool largerThanAsked =
+        requestedSize.width() > 0 && requestedSize.height() > 0
+        && (reading.image.width() > requestedSize.width() || reading.image.height() > requestedSize.height());
     if (largerThanAsked)
         return reading.image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return reading.image;

@@ -18,7 +18,8 @@ const QString modelFolderPath = QStringLiteral("Mod/VP/PC_CustomData/Objects");
 
 } // namespace
 
-FacerigDirectory::FacerigDirectory(QObject* parent) : QObject(parent)
+FacerigDirectory::FacerigDirectory(QObject* parent)
+    : QObject(parent)
 {
     const QString saved = m_settings.value(facerigPathKey, noSavedPath).toString();
     qCDebug(Vantor::appLog).noquote() << QStringLiteral("start faceRig Path: ") + saved;
@@ -73,14 +74,16 @@ void FacerigDirectory::runFacerig()
 {
     const QString executable = m_facerigFolder + QStringLiteral("/Bin/FaceRig");
     if (!QProcess::startDetached(executable, {}))
-        emit printLog(QStringLiteral("error"), QStringLiteral("FaceRigの実行ファイルが見つかりませんでした。") + executable);
+        emit printLog(QStringLiteral("error"),
+                      QStringLiteral("FaceRigの実行ファイルが見つかりませんでした。") + executable);
 }
 
 void FacerigDirectory::openFacerigDir()
 {
     const QString modelFolder = m_facerigFolder + QLatin1Char('/') + modelFolderPath;
     if (!QDir(modelFolder).exists()) {
-        emit printLog(QStringLiteral("error"), QStringLiteral("FaceRigのフォルダが見つかりませんでした。") + modelFolder);
+        emit printLog(QStringLiteral("error"),
+                      QStringLiteral("FaceRigのフォルダが見つかりませんでした。") + modelFolder);
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(modelFolder));

@@ -50,9 +50,8 @@ bool isSingleFileName(const QString& name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
-    return std::none_of(name.cbegin(), name.cend(), [](QChar c) {
-        return isControl(c) || c == QLatin1Char('/') || c == QLatin1Char('\\');
-    });
+    return std::none_of(name.cbegin(), name.cend(),
+                        [](QChar c) { return isControl(c) || c == QLatin1Char('/') || c == QLatin1Char('\\'); });
 }
 
 bool isUsableModelName(const QString& name)

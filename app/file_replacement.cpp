@@ -99,9 +99,9 @@ bool replaceFile(const QString& destination, const ContentWriter& writeContent, 
 
 bool isReplacementLeftover(const QString& fileName)
 {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QStringLiteral(".+") + QRegularExpression::escape(leftoverMark)
-        + QStringLiteral("[A-Za-z0-9]{%1}").arg(randomPartLength)));
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral(".+") + QRegularExpression::escape(leftoverMark)
+                                            + QStringLiteral("[A-Za-z0-9]{%1}").arg(randomPartLength)));
     return pattern.match(fileName).hasMatch();
 }
 

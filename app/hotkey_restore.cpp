@@ -66,10 +66,10 @@ class Restorer
 public:
     Restorer(const QString& modelName, const QStringList& motionPaths, const QStringList& parameterIds,
              const LogFunction& log)
-        : m_fileName(QStringLiteral("cc_") + modelName + QStringLiteral(".cfg")),
-          m_motionPaths(motionPaths),
-          m_parameterIds(parameterIds),
-          m_log(log)
+        : m_fileName(QStringLiteral("cc_") + modelName + QStringLiteral(".cfg"))
+        , m_motionPaths(motionPaths)
+        , m_parameterIds(parameterIds)
+        , m_log(log)
     {
     }
 
@@ -105,8 +105,8 @@ public:
             return warn(QStringLiteral("のパラメータ") + id + QStringLiteral("のキー番号") + quoted.words[2]
                         + QStringLiteral("が不正なため登録しません。"));
         if (!m_parameterIds.contains(quoted.value))
-            return warn(QStringLiteral("のパラメータ") + id + QStringLiteral("がモデルにないため")
-                        + toggleKeyName(key) + QStringLiteral("キーに登録しません。"));
+            return warn(QStringLiteral("のパラメータ") + id + QStringLiteral("がモデルにないため") + toggleKeyName(key)
+                        + QStringLiteral("キーに登録しません。"));
         add(restored.parameters, HotkeyParameter{quoted.value, off, on, key}, toggleKeyName(key));
     }
 

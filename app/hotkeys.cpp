@@ -12,8 +12,8 @@ QString motionKeyName(int key)
 
 QString toggleKeyName(int key)
 {
-    static const std::array<const char*, toggleKeyCount> names{
-        "Z", "X", "C", "V", "Shift+Z", "Shift+X", "Shift+C", "Shift+V"};
+    static const std::array<const char*, toggleKeyCount> names{"Z",       "X",       "C",       "V",
+                                                               "Shift+Z", "Shift+X", "Shift+C", "Shift+V"};
     return QString::fromLatin1(isToggleKey(key) ? names[key - 1] : names[0]);
 }
 

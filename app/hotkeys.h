@@ -21,14 +21,20 @@ struct HotkeyParameter
     QString id;
     float off = 0.0f;
     float on = 0.0f;
-    int key = 0;    // 1 to 8
+    int key = 0; // 1 to 8
 };
 
 constexpr int motionKeyCount = 6;
 constexpr int toggleKeyCount = 8;
 
-inline bool isMotionKey(int key) { return key >= 1 && key <= motionKeyCount; }
-inline bool isToggleKey(int key) { return key >= 1 && key <= toggleKeyCount; }
+inline bool isMotionKey(int key)
+{
+    return key >= 1 && key <= motionKeyCount;
+}
+inline bool isToggleKey(int key)
+{
+    return key >= 1 && key <= toggleKeyCount;
+}
 
 // "Q" to "Y" for 1 to 6, empty for any other number.
 QString motionKeyName(int key);

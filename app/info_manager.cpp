@@ -43,7 +43,10 @@ std::optional<QString> findValue(const QStringList& lines, int& cursor, const QS
 
 } // namespace
 
-InfoManager::InfoManager(QObject* parent) : QObject(parent) {}
+InfoManager::InfoManager(QObject* parent)
+    : QObject(parent)
+{
+}
 
 void InfoManager::setName(QString name)
 {
@@ -135,8 +138,8 @@ void InfoManager::readSettingFile(QString path, QString modelName)
     const auto name = findValue(lines, cursor, QStringLiteral("set_friendly_name ") + modelName + QLatin1Char(' '));
     if (name)
         emit printLog(QStringLiteral("info"), QStringLiteral("friendly_name:    ") + *name);
-    const auto desc =
-        findValue(lines, cursor, QStringLiteral("set_avatar_skin_description ") + modelName + QStringLiteral(" default "));
+    const auto desc = findValue(
+        lines, cursor, QStringLiteral("set_avatar_skin_description ") + modelName + QStringLiteral(" default "));
     if (desc)
         emit printLog(QStringLiteral("info"), QStringLiteral("skin_description: ") + *desc);
 
@@ -160,9 +163,9 @@ void InfoManager::writeSettingFile(QString path, QString modelName)
             .replace(QLatin1Char('\r'), lineBreakMark)
             .replace(QLatin1Char('\n'), lineBreakMark);
     }
-    const QString content = QStringLiteral("%1 %2 '%3'\n").arg(QStringLiteral("set_friendly_name"), modelName, m_name)
-                            + QStringLiteral("%1 %2 default '%3'\n")
-                                  .arg(QStringLiteral("set_avatar_skin_description"), modelName, m_desc);
+    const QString content =
+        QStringLiteral("%1 %2 '%3'\n").arg(QStringLiteral("set_friendly_name"), modelName, m_name)
+        + QStringLiteral("%1 %2 default '%3'\n").arg(QStringLiteral("set_avatar_skin_description"), modelName, m_desc);
     Vantor::writeCommandFile(Vantor::namesFilePath(path, modelName), content,
                              [this](const QString& category, const QString& text) { emit printLog(category, text); });
 }

@@ -42,7 +42,10 @@ bool hasSkippedExtension(const QString& name)
 
 } // namespace
 
-ModelDirectory::ModelDirectory(QObject* parent) : QObject(parent) {}
+ModelDirectory::ModelDirectory(QObject* parent)
+    : QObject(parent)
+{
+}
 
 QString ModelDirectory::modelPath()
 {
@@ -80,8 +83,9 @@ bool ModelDirectory::setModel(QString path)
         return false;
     }
     if (!Vantor::isUsableModelName(name)) {
-        emit printLog(QStringLiteral("error"),
-                      QStringLiteral("モデル名に使えない文字(制御文字・アポストロフィ・\\)が含まれているため読み込めません。"));
+        emit printLog(
+            QStringLiteral("error"),
+            QStringLiteral("モデル名に使えない文字(制御文字・アポストロフィ・\\)が含まれているため読み込めません。"));
         return false;
     }
     m_settings.setValue(modelPathKey, path);
@@ -214,7 +218,8 @@ void ModelDirectory::copyFile(const QString& source, const QString& destination)
 {
     QString error;
     if (!Vantor::copyFileReplacing(source, destination, &error))
-        reportError(QStringLiteral("ファイルのコピーに失敗しました。"), destination + QStringLiteral(" (") + error + QLatin1Char(')'));
+        reportError(QStringLiteral("ファイルのコピーに失敗しました。"),
+                    destination + QStringLiteral(" (") + error + QLatin1Char(')'));
 }
 
 bool ModelDirectory::isCopyable(const QFileInfo& entry)

@@ -10,7 +10,9 @@ ModelProblemRelay* currentRelay = nullptr;
 
 } // namespace
 
-ModelProblemRelay::ModelProblemRelay(QObject* parent) : QObject(parent), m_outerRelay(currentRelay)
+ModelProblemRelay::ModelProblemRelay(QObject* parent)
+    : QObject(parent)
+    , m_outerRelay(currentRelay)
 {
     currentRelay = this;
     m_previousHandler = qInstallMessageHandler(&ModelProblemRelay::handleMessage);
@@ -29,6 +31,7 @@ void ModelProblemRelay::handleMessage(QtMsgType type, const QMessageLogContext& 
         return;
     const char* relayed = Pelora::Tarvik::Framework::modelProblems().categoryName();
     if (type == QtWarningMsg && context.category && std::strcmp(context.category, relayed) == 0)
-        QMetaObject::invokeMethod(relay, [relay, message] { emit relay->reported(message); }, Qt::AutoConnection);
+        QMetaObject::invokeMethod(
+            relay, [relay, message] { emit relay->reported(message); }, Qt::AutoConnection);
     relay->m_previousHandler(type, context, message); // never null: Qt hands back its default one
 }

@@ -47,8 +47,9 @@ private:
     template <typename Reporter>
     void watch(Reporter& reporter)
     {
-        m_connections.append(QObject::connect(&reporter, &Reporter::printLog,
-                                              [this](const QString& category, const QString& text) { note(category, text); }));
+        m_connections.append(
+            QObject::connect(&reporter, &Reporter::printLog,
+                             [this](const QString& category, const QString& text) { note(category, text); }));
     }
 
     QVector<QMetaObject::Connection> m_connections;
@@ -100,9 +101,8 @@ RegistrationOutcome registerModel(ModelDirectory& modelDirectory, MotionManager&
 }
 
 bool ModelRegistration::registerModel(ModelDirectory* modelDirectory, MotionManager* motionManager,
-                                      InfoManager* infoManager, const QString& exportFolder,
-                                      const QString& modelName, const QString& facerigModelFolder,
-                                      bool applySettings)
+                                      InfoManager* infoManager, const QString& exportFolder, const QString& modelName,
+                                      const QString& facerigModelFolder, bool applySettings)
 {
     if (!modelDirectory || !motionManager || !infoManager)
         return false;

@@ -12,8 +12,8 @@ class MotionManager;
 namespace Vantor {
 
 enum class RegistrationScope {
-    Everything,  // model folder, motions, both command files and the icon
-    FilesOnly,   // model folder and motions; files copied from the model folder stay as they were
+    Everything, // model folder, motions, both command files and the icon
+    FilesOnly,  // model folder and motions; files copied from the model folder stay as they were
 };
 
 // Where a registration goes: the export folder, the model name that names its files,
@@ -55,9 +55,8 @@ public:
     // `applySettings` false keeps the command files and icon copied from the model folder.
     // Returns whether the registration succeeded; `finished` tells the same with its line.
     Q_INVOKABLE bool registerModel(ModelDirectory* modelDirectory, MotionManager* motionManager,
-                                   InfoManager* infoManager, const QString& exportFolder,
-                                   const QString& modelName, const QString& facerigModelFolder,
-                                   bool applySettings);
+                                   InfoManager* infoManager, const QString& exportFolder, const QString& modelName,
+                                   const QString& facerigModelFolder, bool applySettings);
     // Whether registering into `exportFolder` would replace an earlier registration
     // there, for a registration that may go ahead at all.
     Q_INVOKABLE bool replacesEarlierRegistration(const QString& exportFolder, const QString& modelFolder,

@@ -24,7 +24,8 @@ using Vantor::toggleCommand;
 
 // The records whose `field` fits a command line; `reportLeftOut` hears of each other one.
 template <typename Record, typename Report>
-QList<Record> recordsFittingCommandLine(const QList<Record>& records, QString Record::*field, const Report& reportLeftOut)
+QList<Record> recordsFittingCommandLine(const QList<Record>& records, QString Record::*field,
+                                        const Report& reportLeftOut)
 {
     QList<Record> fitting;
     for (const Record& record : records) {
@@ -48,7 +49,10 @@ QString number(float value)
 
 } // namespace
 
-MotionManager::MotionManager(QObject* parent) : QObject(parent) {}
+MotionManager::MotionManager(QObject* parent)
+    : QObject(parent)
+{
+}
 
 bool MotionManager::isExistMotion()
 {
@@ -117,8 +121,7 @@ void MotionManager::removeMotion(int key)
     const int found = Vantor::lastIndexOfKey(m_motions, key);
     if (found < 0)
         return;
-    emit printLog(QStringLiteral("info"), Vantor::motionKeyName(key) + QStringLiteral("キーの")
-                                              + m_motions[found].name
+    emit printLog(QStringLiteral("info"), Vantor::motionKeyName(key) + QStringLiteral("キーの") + m_motions[found].name
                                               + QStringLiteral(".motion3.jsonの登録を解除しました。"));
     m_motions.removeAt(found);
 }
@@ -138,7 +141,8 @@ void MotionManager::saveMotion(QString path)
     // A link standing there would take the copies out of the export folder.
     if (!QFileInfo(motionsFolder).isDir() || QFileInfo(motionsFolder).isSymLink()) {
         qCDebug(Vantor::appLog).noquote() << QStringLiteral("コピー先のディレクトリ生成に失敗しました");
-        emit printLog(QStringLiteral("error"), QStringLiteral("コピー先のフォルダを作成できませんでした。") + motionsFolder);
+        emit printLog(QStringLiteral("error"),
+                      QStringLiteral("コピー先のフォルダを作成できませんでした。") + motionsFolder);
         return;
     }
     for (const HotkeyMotion& motion : qAsConst(m_motions)) {
@@ -146,9 +150,8 @@ void MotionManager::saveMotion(QString path)
         const QString destination = motionsFolder + QLatin1Char('/') + fileName;
         QString error;
         if (!Vantor::copyFileReplacing(motion.folder + QLatin1Char('/') + fileName, destination, &error)) {
-            emit printLog(QStringLiteral("error"),
-                          QStringLiteral("ファイルのコピーに失敗しました。") + destination + QStringLiteral(" (")
-                              + error + QLatin1Char(')'));
+            emit printLog(QStringLiteral("error"), QStringLiteral("ファイルのコピーに失敗しました。") + destination
+                                                       + QStringLiteral(" (") + error + QLatin1Char(')'));
         }
     }
 }
@@ -246,9 +249,9 @@ void MotionManager::readSettingFile(QString path, QString name)
         const QStringList tokens = tokensOf(line);
         if (!line.startsWith(actionCommand + QLatin1Char(' ') + name) || tokens.size() <= 3)
             continue;
-        emit printLog(QStringLiteral("info"),
-                      QStringLiteral("%1 -> %2").arg(Vantor::apostropheQuoted(line),
-                                                     QString::number(tokens.last().toInt())));
+        emit printLog(
+            QStringLiteral("info"),
+            QStringLiteral("%1 -> %2").arg(Vantor::apostropheQuoted(line), QString::number(tokens.last().toInt())));
     }
     for (const QString& line : lines) {
         const QStringList tokens = tokensOf(line);
@@ -256,18 +259,18 @@ void MotionManager::readSettingFile(QString path, QString name)
             continue;
         const float off = tokens[tokens.size() - 3].toFloat();
         const float on = tokens[tokens.size() - 2].toFloat();
-        emit printLog(QStringLiteral("info"),
-                      QStringLiteral("%1 (%2-%3) -> %4")
-                          .arg(Vantor::apostropheQuoted(line), number(off), number(on),
-                               QString::number(tokens.last().toInt())));
+        emit printLog(QStringLiteral("info"), QStringLiteral("%1 (%2-%3) -> %4")
+                                                  .arg(Vantor::apostropheQuoted(line), number(off), number(on),
+                                                       QString::number(tokens.last().toInt())));
     }
     for (const QString& line : lines) {
         const QStringList tokens = tokensOf(line);
         if (!line.startsWith(cameraCommand + QLatin1Char(' ') + name) || tokens.size() <= 4)
             continue;
         const Camera camera{tokens[2].toFloat(), tokens[3].toFloat(), tokens[4].toFloat()};
-        emit printLog(QStringLiteral("info"), QStringLiteral("position: %1 %2 %3")
-                                                  .arg(number(camera.x), number(camera.y), number(camera.zoom)));
+        emit printLog(
+            QStringLiteral("info"),
+            QStringLiteral("position: %1 %2 %3").arg(number(camera.x), number(camera.y), number(camera.zoom)));
         setCamera(camera);
     }
 }
@@ -293,8 +296,8 @@ QString MotionManager::settingFileContent(const QString& modelName, const QList<
         content += QLatin1Char('\n');
         for (const HotkeyParameter& parameter : parameters) {
             content += QStringLiteral("%1 %2 '%3' %4 %5 %6\n")
-                           .arg(toggleCommand, modelName, parameter.id, number(parameter.off),
-                                number(parameter.on), QString::number(parameter.key));
+                           .arg(toggleCommand, modelName, parameter.id, number(parameter.off), number(parameter.on),
+                                QString::number(parameter.key));
         }
     }
     if (!content.isEmpty() || cameraMoved()) {
@@ -312,7 +315,9 @@ void MotionManager::writeSettingFile(QString path, QString modelName)
         return;
     }
     const auto warnLeftOut = [this](const QString& text) {
-        return [this, text](const QString& name) { emit printLog(QStringLiteral("warn"), text + Vantor::printableText(name)); };
+        return [this, text](const QString& name) {
+            emit printLog(QStringLiteral("warn"), text + Vantor::printableText(name));
+        };
     };
     const QList<HotkeyMotion> motions = recordsFittingCommandLine(
         m_motions, &HotkeyMotion::name,
@@ -327,8 +332,9 @@ void MotionManager::writeSettingFile(QString path, QString modelName)
                                   return std::isfinite(p.off) && std::isfinite(p.on);
                               });
     if (!content.isEmpty() && !allFinite) {
-        emit printLog(QStringLiteral("error"),
-                      QStringLiteral("カメラまたはパラメータの値が数値ではないため設定ファイルを書き出しませんでした。"));
+        emit printLog(
+            QStringLiteral("error"),
+            QStringLiteral("カメラまたはパラメータの値が数値ではないため設定ファイルを書き出しませんでした。"));
         return;
     }
     Vantor::writeCommandFile(Vantor::configFilePath(path, modelName), content,

@@ -20,7 +20,8 @@ QStringList readTextLines(const QString& filePath)
     }
     // A pipe would block the read for ever; only a regular file (or a link to one) is read.
     if (!QFileInfo(filePath).isFile()) {
-        qCDebug(appLog).noquote() << suffix + QStringLiteral("開くのに失敗しました:") + QStringLiteral("通常のファイルではありません");
+        qCDebug(appLog).noquote() << suffix + QStringLiteral("開くのに失敗しました:")
+                                         + QStringLiteral("通常のファイルではありません");
         return {};
     }
     if (!file.open(QIODevice::ReadOnly)) {

@@ -71,7 +71,10 @@ QRect fitWindowGeometry(const QRectF& storedGeometry, const QSize& minimum, cons
 
 } // namespace Vantor
 
-WindowGeometry::WindowGeometry(QObject* parent) : QObject(parent) {}
+WindowGeometry::WindowGeometry(QObject* parent)
+    : QObject(parent)
+{
+}
 
 QRect WindowGeometry::fit(const QRectF& stored, const QSize& minimum) const
 {

@@ -44,13 +44,13 @@ mrlModel* initialise(const mrlMoc* moc, Moc3Writer::AlignedBuffer& block, std::s
 
 // The instance block is an aligned buffer too: 64-byte alignment covers the 16 the core asks for.
 LoadedPreset::LoadedPreset(ModelGenerator::Preset preset)
-    : m_description(ModelGenerator::generateModel(ModelGenerator::presetParameters(preset))),
-      m_file(Moc3Writer::writeMoc3(m_description)),
-      m_moc(revive(m_file)),
-      m_instanceBytes(mrlGetSizeofModel(m_moc)),
-      m_instance(Moc3Writer::FileBytes(m_instanceBytes)),
-      m_model(initialise(m_moc, m_instance, m_instanceBytes)),
-      m_animation(m_model)
+    : m_description(ModelGenerator::generateModel(ModelGenerator::presetParameters(preset)))
+    , m_file(Moc3Writer::writeMoc3(m_description))
+    , m_moc(revive(m_file))
+    , m_instanceBytes(mrlGetSizeofModel(m_moc))
+    , m_instance(Moc3Writer::FileBytes(m_instanceBytes))
+    , m_model(initialise(m_moc, m_instance, m_instanceBytes))
+    , m_animation(m_model)
 {
 }
 

@@ -10,7 +10,8 @@ using namespace Pelora::Mirell::Core;
 constexpr double pi = 3.14159265358979323846;
 
 ParameterAnimation::ParameterAnimation(mrlModel* model)
-    : m_model(model), m_parameterCount(std::size_t(mrlGetParameterCount(model)))
+    : m_model(model)
+    , m_parameterCount(std::size_t(mrlGetParameterCount(model)))
 {
     const float* minima = mrlGetParameterMinimumValues(model);
     const float* maxima = mrlGetParameterMaximumValues(model);
@@ -19,8 +20,8 @@ ParameterAnimation::ParameterAnimation(mrlModel* model)
         for (std::size_t p = 0; p < m_parameterCount; ++p) {
             const double middle = (minima[p] + maxima[p]) / 2.0;
             const double reach = 0.9 * (maxima[p] - minima[p]) / 2.0; // keeps clear of the end keys
-            const double cycles = double(1 + p % 3);                   // per loop, so the loop closes
-            const double phase = 2.39996 * double(p);                  // the golden angle spreads the phases
+            const double cycles = double(1 + p % 3);                  // per loop, so the loop closes
+            const double phase = 2.39996 * double(p);                 // the golden angle spreads the phases
             m_values.push_back(float(middle + reach * std::sin(loop * cycles * double(frame) + phase)));
         }
     }

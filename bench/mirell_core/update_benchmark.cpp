@@ -25,7 +25,11 @@ using ModelGenerator::Preset;
 // What one preset's benchmarks share: built on first use, kept for the whole run.
 struct PresetUnderTest
 {
-    explicit PresetUnderTest(Preset preset) : loaded(preset), copy(updateTraffic(loaded.description()).totalBytes()) {}
+    explicit PresetUnderTest(Preset preset)
+        : loaded(preset)
+        , copy(updateTraffic(loaded.description()).totalBytes())
+    {
+    }
 
     LoadedPreset loaded;
     TrafficCopy copy;

@@ -34,7 +34,11 @@ UpdateTraffic updateTraffic(const Moc3Writer::Model& model)
 }
 
 // Filled with something other than zeros so that no page is left untouched.
-TrafficCopy::TrafficCopy(std::size_t bytes) : m_source(bytes, 0x5a), m_target(bytes, 0) {}
+TrafficCopy::TrafficCopy(std::size_t bytes)
+    : m_source(bytes, 0x5a)
+    , m_target(bytes, 0)
+{
+}
 
 void TrafficCopy::run()
 {

@@ -31,8 +31,8 @@ void writeSegments(std::ostringstream& out, float duration, int seed, int& segme
             points += 1;
             break;
         case 1:
-            out << ",1," << start + step / 3 << "," << value << "," << start + 2 * step / 3 << "," << next << ","
-                << end << "," << next;
+            out << ",1," << start + step / 3 << "," << value << "," << start + 2 * step / 3 << "," << next << "," << end
+                << "," << next;
             points += 3;
             break;
         default:
@@ -54,8 +54,7 @@ double rounded(double value)
 
 // The Segments of one baked curve: a wave of `keyCount` keys 1/30 s apart, its
 // values rounded to three decimals or to `wholeValues`.
-void writeBakedSegments(std::ostringstream& out, int curve, int keyCount, bool wholeValues, int& segments,
-                        int& points)
+void writeBakedSegments(std::ostringstream& out, int curve, int keyCount, bool wholeValues, int& segments, int& points)
 {
     const double frame = 1.0 / 30.0;
     const double amplitude = 10.0 + double(curve % 20);
@@ -97,8 +96,8 @@ std::string bakedMotionFile(int curveCount, int keyCount, bool minified)
     }
     std::ostringstream file;
     file << "{\n\t\"Version\": 3,\n\t\"Meta\": {\n\t\t\"Duration\": " << rounded(double(keyCount - 1) / 30.0)
-         << ",\n\t\t\"Fps\": 30.0,\n\t\t\"Loop\": true,\n\t\t\"CurveCount\": "
-         << curveCount << ",\n\t\t\"TotalSegmentCount\": " << segments << ",\n\t\t\"TotalPointCount\": " << points
+         << ",\n\t\t\"Fps\": 30.0,\n\t\t\"Loop\": true,\n\t\t\"CurveCount\": " << curveCount
+         << ",\n\t\t\"TotalSegmentCount\": " << segments << ",\n\t\t\"TotalPointCount\": " << points
          << ",\n\t\t\"UserDataCount\": 0\n\t},\n\t\"Curves\": [\n"
          << curves.str() << "\n\t]\n}\n";
     std::string text = file.str();
@@ -119,8 +118,9 @@ std::string motionFile(const ModelIds& ids, int curveCount, float duration, int 
         curves << "}";
     }
     std::ostringstream file;
-    file << "{\"Version\":3,\"Meta\":{\"Duration\":" << duration << ",\"Fps\":30,\"Loop\":true,\"CurveCount\":"
-         << curveCount << ",\"TotalSegmentCount\":" << segments << ",\"TotalPointCount\":" << points
+    file << "{\"Version\":3,\"Meta\":{\"Duration\":" << duration
+         << ",\"Fps\":30,\"Loop\":true,\"CurveCount\":" << curveCount << ",\"TotalSegmentCount\":" << segments
+         << ",\"TotalPointCount\":" << points
          << ",\"UserDataCount\":0,\"FadeInTime\":0.5,\"FadeOutTime\":0.5},\"Curves\":[" << curves.str() << "]}";
     return file.str();
 }
@@ -145,8 +145,8 @@ std::string physicsFile(const ModelIds& ids, int settingCount, int particleCount
                  << pick(ids.parameters, s) << "\"},\"Weight\":60,\"Type\":\"X\",\"Reflect\":false},"
                  << "{\"Source\":{\"Target\":\"Parameter\",\"Id\":\"" << pick(ids.parameters, s + 1)
                  << "\"},\"Weight\":40,\"Type\":\"Angle\",\"Reflect\":false}],"
-                 << "\"Output\":[{\"Destination\":{\"Target\":\"Parameter\",\"Id\":\""
-                 << pick(ids.parameters, s + 20) << "\"},\"VertexIndex\":" << particleCount - 1
+                 << "\"Output\":[{\"Destination\":{\"Target\":\"Parameter\",\"Id\":\"" << pick(ids.parameters, s + 20)
+                 << "\"},\"VertexIndex\":" << particleCount - 1
                  << ",\"Scale\":1.5,\"Weight\":100,\"Type\":\"Angle\",\"Reflect\":false}],\"Vertices\":[";
         for (int p = 0; p < particleCount; ++p)
             settings << (p ? "," : "") << "{\"Position\":{\"X\":0,\"Y\":" << 3 * p

@@ -58,7 +58,8 @@ struct AnimatedModel
             motions.push_back(created(MirellMotion::Create(text.data(), text.size()), "motion"));
         }
         const std::string expressionText = expressionFile(ids);
-        expression = created(MirellExpressionMotion::Create(expressionText.data(), expressionText.size()), "expression");
+        expression =
+            created(MirellExpressionMotion::Create(expressionText.data(), expressionText.size()), "expression");
         const std::string physicsText = physicsFile(ids, 10, 4);
         physics = created(MirellPhysics::Create(physicsText.data(), physicsText.size()), "physics");
         const std::string poseText = poseFile(ids, 3);
@@ -71,7 +72,8 @@ struct AnimatedModel
     void frame(float dt)
     {
         if (frameCount++ % motionPeriod == 0)
-            motionManager.StartMotion(motions[std::size_t(nextMotion++ % 3)], false, motionManager.GetUserTimeSeconds());
+            motionManager.StartMotion(motions[std::size_t(nextMotion++ % 3)], false,
+                                      motionManager.GetUserTimeSeconds());
         model->LoadParameters();
         motionManager.UpdateMotion(model, dt);
         model->SaveParameters();

@@ -37,7 +37,8 @@ std::string mapOfManyKeys(int count)
     std::string text = "{";
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < count / 2; ++i)
-            text += std::string(text.size() > 1 ? ", \"Key" : "\"Key") + std::to_string(i) + "\": " + std::to_string(round);
+            text +=
+                std::string(text.size() > 1 ? ", \"Key" : "\"Key") + std::to_string(i) + "\": " + std::to_string(round);
     }
     return text + "}";
 }
@@ -97,8 +98,7 @@ void loadMotionOfManyIds(benchmark::State& state)
 {
     startFramework();
     static std::map<long, std::string> files;
-    const std::string& text =
-        fileFor(files, state.range(0), [](int count) { return bakedMotionFile(count, 2); });
+    const std::string& text = fileFor(files, state.range(0), [](int count) { return bakedMotionFile(count, 2); });
     for (auto _ : state) {
         MirellMotion* motion = MirellMotion::Create(text.data(), text.size());
         if (!motion)

@@ -40,8 +40,8 @@ const std::string& fileFor(const benchmark::State& state)
     const std::tuple<long, long, long> shape(state.range(0), state.range(1), state.range(2));
     auto found = files.find(shape);
     if (found == files.end())
-        found = files.emplace(shape, bakedMotionFile(int(state.range(0)), int(state.range(1)), state.range(2) != 0))
-                    .first;
+        found =
+            files.emplace(shape, bakedMotionFile(int(state.range(0)), int(state.range(1)), state.range(2) != 0)).first;
     return found->second;
 }
 

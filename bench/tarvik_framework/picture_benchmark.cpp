@@ -35,7 +35,8 @@ QString typicalTexture()
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
         for (int i = 0; i < 64; ++i)
-            painter.fillRect(QRect((i * 97) % 1900, (i * 61) % 1900, 40 + i * 2, 30 + i), QColor::fromHsv(i * 5, 200, 220));
+            painter.fillRect(QRect((i * 97) % 1900, (i * 61) % 1900, 40 + i * 2, 30 + i),
+                             QColor::fromHsv(i * 5, 200, 220));
         painter.end();
         const QString file = folder().filePath(QStringLiteral("texture.png"));
         picture.save(file);
@@ -76,12 +77,11 @@ void oneTextureNamed64Times(benchmark::State& state)
         paths << typicalTexture();
     for (auto _ : state) {
         Qt3DCore::QEntity group;
-        const auto textures = Pelora::Tarvik::Framework::Qt3D::loadModelTextures(
-            paths, &group, [&group] {
-                auto* standIn = Pelora::Tarvik::Framework::Qt3D::createTransparentTexture();
-                standIn->setParent(&group);
-                return standIn;
-            });
+        const auto textures = Pelora::Tarvik::Framework::Qt3D::loadModelTextures(paths, &group, [&group] {
+            auto* standIn = Pelora::Tarvik::Framework::Qt3D::createTransparentTexture();
+            standIn->setParent(&group);
+            return standIn;
+        });
         benchmark::DoNotOptimize(textures);
     }
 }

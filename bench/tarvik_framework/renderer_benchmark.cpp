@@ -26,7 +26,8 @@ using Pelora::Tarvik::Framework::Qml::PeloraScene;
 // The typical model shown in a window, its own timer stopped so the benchmark ticks it.
 struct LiveScene
 {
-    LiveScene() : window(scene.rootEntity(), QSize(640, 360))
+    LiveScene()
+        : window(scene.rootEntity(), QSize(640, 360))
     {
         window.show();
         scene.setSrc(QString::fromStdString(ModelBench::typicalModelSettings().string()));

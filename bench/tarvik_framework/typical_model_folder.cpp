@@ -42,8 +42,8 @@ std::filesystem::path writeTypicalModelFolder()
     writeFile(root / "typical.model3.json",
               "{\"Version\":3,\"FileReferences\":{\"Moc\":\"typical.moc3\",\"Physics\":\"typical.physics3.json\","
               "\"Pose\":\"typical.pose3.json\",\"Expressions\":[{\"Name\":\"smile\",\"File\":\"smile.exp3.json\"}],"
-              "\"Motions\":{\"Idle\":[" +
-                  idle.str() + "]}}}");
+              "\"Motions\":{\"Idle\":["
+                  + idle.str() + "]}}}");
     return root / "typical.model3.json";
 }
 

@@ -75,7 +75,8 @@ void updateParts(Instance& instance)
     for (int i = 0; i < instance.counts.parts; ++i) {
         const BindingListState& list = instance.bindingLists[parts.bindingLists[i]];
         const PartRecord& record = parts.records[i];
-        parts.enabled[i] = record.enabledFlag != 0 && parentEnabled(record.parentPart, parts.enabled) && !list.outOfRange;
+        parts.enabled[i] =
+            record.enabledFlag != 0 && parentEnabled(record.parentPart, parts.enabled) && !list.outOfRange;
         gatherCombinations(list, parts.keyformBegins[i], parts.combinations[i], parts.weights,
                            [&](std::int32_t slot, std::int32_t keyform) {
                                parts.gatheredDrawOrders[slot] = keyforms.partDrawOrders[keyform];
@@ -109,7 +110,8 @@ void updateDeformers(Instance& instance)
         gatherCombinations(list, warps.keyformBegins[i], warps.combinations[i], warps.weights,
                            [&](std::int32_t slot, std::int32_t keyform) {
                                warps.gatheredOpacities[slot] = keyforms.warpOpacities[keyform];
-                               warps.gatheredGrids[slot] = keyformPoints(keyforms, keyforms.warpPositionBegins[keyform]);
+                               warps.gatheredGrids[slot] =
+                                   keyformPoints(keyforms, keyforms.warpPositionBegins[keyform]);
                            });
         if (!warps.enabled[i])
             continue;
@@ -153,8 +155,7 @@ void updateArtMeshes(Instance& instance)
         const BindingListState& list = instance.bindingLists[artMeshes.bindingLists[i]];
         const ArtMeshRecord& record = artMeshes.records[i];
         artMeshes.enabled[i] = record.enabledFlag != 0 && parentEnabled(record.parentPart, instance.parts.enabled)
-                               && parentEnabled(record.parentDeformer, instance.deformers.enabled)
-                               && !list.outOfRange;
+                               && parentEnabled(record.parentDeformer, instance.deformers.enabled) && !list.outOfRange;
         gatherCombinations(list, artMeshes.keyformBegins[i], artMeshes.combinations[i], artMeshes.weights,
                            [&](std::int32_t slot, std::int32_t keyform) {
                                artMeshes.gatheredOpacities[slot] = keyforms.artMeshOpacities[keyform];

@@ -25,10 +25,10 @@ bool isMultipleOf(std::uintptr_t value, std::uintptr_t unit)
 }
 
 // Most getters take a model and fail alike: one line and the failure value.
-#define MRL_REQUIRE_MODEL(function, failure)      \
-    if (!model) {                                 \
-        logArgumentError(function, invalidModel); \
-        return failure;                           \
+#define MRL_REQUIRE_MODEL(function, failure)                                                                           \
+    if (!model) {                                                                                                      \
+        logArgumentError(function, invalidModel);                                                                      \
+        return failure;                                                                                                \
     }
 
 MocSections sectionsOf(const mrlModel* model)
@@ -114,8 +114,7 @@ void mrlUpdateModel(mrlModel* model)
     updateInstance(*instanceOf(model));
 }
 
-void mrlReadCanvasInfo(const mrlModel* model, mrlXY* outSizeInPixels, mrlXY* outOriginInPixels,
-                       float* outPixelsPerUnit)
+void mrlReadCanvasInfo(const mrlModel* model, mrlXY* outSizeInPixels, mrlXY* outOriginInPixels, float* outPixelsPerUnit)
 {
     const char* function = "mrlReadCanvasInfo";
     MRL_REQUIRE_MODEL(function, );

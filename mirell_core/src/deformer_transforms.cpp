@@ -30,8 +30,8 @@ void warpHierarchyStep(Instance& instance, std::int32_t index)
 
 // The direction into which the parent carries the "up" vector at the origin, by
 // probing ever closer points until one lands apart from the moved origin.
-bool findTransformedDirection(const Instance& instance, std::int32_t parent, mrlXY origin, mrlXY movedOrigin,
-                              float up, mrlXY& direction)
+bool findTransformedDirection(const Instance& instance, std::int32_t parent, mrlXY origin, mrlXY movedOrigin, float up,
+                              mrlXY& direction)
 {
     float step = 1.0f;
     for (int i = 0; i < 10; ++i, step *= 0.1f) {
@@ -103,8 +103,7 @@ void transformByRotation(const RotationRecord& rotation, const mrlXY* in, mrlXY*
     }
 }
 
-void transformByDeformer(const Instance& instance, std::int32_t index, const mrlXY* in, mrlXY* out,
-                         std::int32_t count)
+void transformByDeformer(const Instance& instance, std::int32_t index, const mrlXY* in, mrlXY* out, std::int32_t count)
 {
     const DeformerRecord& record = instance.deformers.records[index];
     if (record.type == WarpType)

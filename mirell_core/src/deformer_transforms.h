@@ -10,8 +10,7 @@ namespace Pelora::Mirell::Core {
 void transformByRotation(const RotationRecord& rotation, const mrlXY* in, mrlXY* out, std::int32_t count);
 
 // Applies deformer `index`'s point transform (nothing for an unknown type).
-void transformByDeformer(const Instance& instance, std::int32_t index, const mrlXY* in, mrlXY* out,
-                         std::int32_t count);
+void transformByDeformer(const Instance& instance, std::int32_t index, const mrlXY* in, mrlXY* out, std::int32_t count);
 
 // Brings every enabled deformer into canvas space, parents first.
 void updateDeformerHierarchy(Instance& instance);

@@ -153,8 +153,8 @@ void initializeDrawOrderGroups(const MocSections& moc, Instance& instance)
     const std::int32_t* maxima = moc.get<std::int32_t>(DrawOrderGroupMaximumDrawOrders);
     const std::int32_t* minima = moc.get<std::int32_t>(DrawOrderGroupMinimumDrawOrders);
     for (int i = 0; i < instance.counts.drawOrderGroups; ++i) {
-        groups.records[i] = {totals[i], objectCounts[i], 0, groups.objects + objectBegins[i],
-                             maxima[i], minima[i], maxima[i] - minima[i] + 1};
+        groups.records[i] = {totals[i], objectCounts[i],          0, groups.objects + objectBegins[i], maxima[i],
+                             minima[i], maxima[i] - minima[i] + 1};
     }
     std::int32_t largestRange = 0;
     for (int i = 0; i < instance.counts.drawOrderGroups; ++i)
@@ -179,8 +179,8 @@ void initializeGlue(const MocSections& moc, Instance& instance)
     const float* weights = moc.get<float>(GlueInfoWeights);
     const std::uint16_t* vertexIndices = moc.get<std::uint16_t>(GlueInfoPositionIndices);
     for (int i = 0; i < instance.counts.glues; ++i) {
-        glues.records[i] = {meshesA[i], meshesB[i], infoCounts[i], weights + infoBegins[i],
-                            vertexIndices + infoBegins[i], 0.0f};
+        glues.records[i] = {
+            meshesA[i], meshesB[i], infoCounts[i], weights + infoBegins[i], vertexIndices + infoBegins[i], 0.0f};
         instance.artMeshes.records[meshesA[i]].glued = 1;
         instance.artMeshes.records[meshesB[i]].glued = 1;
     }
@@ -217,11 +217,16 @@ Instance* initializeInstance(const mrlMoc* moc, std::uint8_t* block, std::uint64
 
     instance.firstUpdate = 1;
     instance.canvasKeepsY = (sections.canvasFlags() & canvasKeepsCoordinatesFlag) != 0;
-    instance.counts = {sections.count(ParameterCount),     sections.count(BindingCount),
-                       sections.count(BindingListCount),   sections.count(PartCount),
-                       sections.count(DeformerCount),      sections.count(WarpDeformerCount),
-                       sections.count(RotationDeformerCount), sections.count(ArtMeshCount),
-                       sections.count(DrawOrderGroupCount), sections.count(DrawOrderGroupObjectCount),
+    instance.counts = {sections.count(ParameterCount),
+                       sections.count(BindingCount),
+                       sections.count(BindingListCount),
+                       sections.count(PartCount),
+                       sections.count(DeformerCount),
+                       sections.count(WarpDeformerCount),
+                       sections.count(RotationDeformerCount),
+                       sections.count(ArtMeshCount),
+                       sections.count(DrawOrderGroupCount),
+                       sections.count(DrawOrderGroupObjectCount),
                        sections.count(GlueCount)};
 
     initializeParameters(sections, instance);

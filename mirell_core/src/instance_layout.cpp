@@ -16,7 +16,10 @@ constexpr std::uint64_t roundUp16(std::uint64_t bytes)
 class BlockCursor
 {
 public:
-    explicit BlockCursor(std::uint8_t* block) : m_block(block) {}
+    explicit BlockCursor(std::uint8_t* block)
+        : m_block(block)
+    {
+    }
 
     template <typename T>
     T* take(std::uint64_t count)

@@ -13,7 +13,10 @@ namespace Pelora::Mirell::Core {
 class MocSections
 {
 public:
-    explicit MocSections(const void* moc) : m_bytes(static_cast<const std::uint8_t*>(moc)) {}
+    explicit MocSections(const void* moc)
+        : m_bytes(static_cast<const std::uint8_t*>(moc))
+    {
+    }
 
     template <typename T>
     const T* get(Moc3::Section section) const
@@ -30,10 +33,7 @@ public:
 
     int count(Moc3::CountEntry entry) const { return get<std::int32_t>(Moc3::Counts)[entry]; }
     const float* canvas() const { return get<float>(Moc3::Canvas); }
-    std::uint8_t canvasFlags() const
-    {
-        return get<std::uint8_t>(Moc3::Canvas)[Moc3::CanvasFloatCount * sizeof(float)];
-    }
+    std::uint8_t canvasFlags() const { return get<std::uint8_t>(Moc3::Canvas)[Moc3::CanvasFloatCount * sizeof(float)]; }
     int version() const { return m_bytes[Moc3::versionOffset]; }
     const std::uint8_t* bytes() const { return m_bytes; }
 

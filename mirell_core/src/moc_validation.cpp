@@ -42,7 +42,10 @@ bool parentsComeFirst(const std::int32_t* parents, int count)
 class Validator
 {
 public:
-    explicit Validator(const MocSections& moc) : m(moc) {}
+    explicit Validator(const MocSections& moc)
+        : m(moc)
+    {
+    }
 
     const char* run()
     {
@@ -72,9 +75,9 @@ private:
     // Ids are read as C strings: each slot must end within its 64 bytes.
     const char* checkIds() const
     {
-        for (const auto& [section, entry] : {std::pair{PartIds, PartCount}, std::pair{DeformerIds, DeformerCount},
-                                             std::pair{ArtMeshIds, ArtMeshCount},
-                                             std::pair{ParameterIds, ParameterCount}, std::pair{GlueIds, GlueCount}}) {
+        for (const auto& [section, entry] :
+             {std::pair{PartIds, PartCount}, std::pair{DeformerIds, DeformerCount}, std::pair{ArtMeshIds, ArtMeshCount},
+              std::pair{ParameterIds, ParameterCount}, std::pair{GlueIds, GlueCount}}) {
             const char* ids = m.get<char>(section);
             for (int i = 0; i < count(entry); ++i) {
                 if (!std::memchr(ids + idSize * std::size_t(i), '\0', idSize))

@@ -108,31 +108,58 @@ void ApplicationTypesTest::metaObjects_data()
 {
     QTest::addColumn<const QMetaObject*>("metaObject");
     QTest::addColumn<QStringList>("members");
-    QTest::newRow("FacerigDirectory")
-        << &FacerigDirectory::staticMetaObject
-        << QStringList{"printLog(QString,QString)", "facerigPath()", "setFacerigDir(QString)",
-                       "facerigCustomDataPath()", "runFacerig()", "openFacerigDir()"};
-    QTest::newRow("MotionManager")
-        << &MotionManager::staticMetaObject
-        << QStringList{"printLog(QString,QString)", "isExistMotion()", "countMotions()", "getMotionIndex(int)",
-                       "getMotionKey(int)", "isExistParameter()", "checkEffectivePath(QString)",
-                       "setMotion(QString,int,int)", "removeMotion(int)", "clearMotion()", "saveMotion(QString)",
-                       "setParameter(QString,float,float,int)", "removeParameter(int)", "clearParameter()",
-                       "setDefaultPosition(float,float)", "setDefaultZoomScale(float)", "getDefaultPositionX()",
-                       "getDefaultPositionY()", "getDefaultZoomScale()", "setPosition(float,float)",
-                       "setZoomScale(float)", "readSettingFile(QString,QString)", "writeSettingFile(QString,QString)",
-                       "countParameters()", "getParameterId(int)", "getParameterOff(int)", "getParameterOn(int)",
-                       "getParameterKey(int)", "restoreHotkeys(QString,QString,QStringList,QStringList)"};
-    QTest::newRow("InfoManager")
-        << &InfoManager::staticMetaObject
-        << QStringList{"printLog(QString,QString)", "setName(QString)", "getName()", "setIcon(QString)", "getIcon()",
-                       "setDesc(QString)", "getDesc()", "loadIcon(QString,QString)", "saveIcon(QString,QString)",
-                       "readSettingFile(QString,QString)", "writeSettingFile(QString,QString)"};
+    QTest::newRow("FacerigDirectory") << &FacerigDirectory::staticMetaObject
+                                      << QStringList{
+                                             "printLog(QString,QString)", "facerigPath()", "setFacerigDir(QString)",
+                                             "facerigCustomDataPath()",   "runFacerig()",  "openFacerigDir()"};
+    QTest::newRow("MotionManager") << &MotionManager::staticMetaObject
+                                   << QStringList{"printLog(QString,QString)",
+                                                  "isExistMotion()",
+                                                  "countMotions()",
+                                                  "getMotionIndex(int)",
+                                                  "getMotionKey(int)",
+                                                  "isExistParameter()",
+                                                  "checkEffectivePath(QString)",
+                                                  "setMotion(QString,int,int)",
+                                                  "removeMotion(int)",
+                                                  "clearMotion()",
+                                                  "saveMotion(QString)",
+                                                  "setParameter(QString,float,float,int)",
+                                                  "removeParameter(int)",
+                                                  "clearParameter()",
+                                                  "setDefaultPosition(float,float)",
+                                                  "setDefaultZoomScale(float)",
+                                                  "getDefaultPositionX()",
+                                                  "getDefaultPositionY()",
+                                                  "getDefaultZoomScale()",
+                                                  "setPosition(float,float)",
+                                                  "setZoomScale(float)",
+                                                  "readSettingFile(QString,QString)",
+                                                  "writeSettingFile(QString,QString)",
+                                                  "countParameters()",
+                                                  "getParameterId(int)",
+                                                  "getParameterOff(int)",
+                                                  "getParameterOn(int)",
+                                                  "getParameterKey(int)",
+                                                  "restoreHotkeys(QString,QString,QStringList,QStringList)"};
+    QTest::newRow("InfoManager") << &InfoManager::staticMetaObject
+                                 << QStringList{"printLog(QString,QString)",
+                                                "setName(QString)",
+                                                "getName()",
+                                                "setIcon(QString)",
+                                                "getIcon()",
+                                                "setDesc(QString)",
+                                                "getDesc()",
+                                                "loadIcon(QString,QString)",
+                                                "saveIcon(QString,QString)",
+                                                "readSettingFile(QString,QString)",
+                                                "writeSettingFile(QString,QString)"};
     QTest::newRow("ModelDirectory")
         << &ModelDirectory::staticMetaObject
-        << QStringList{"printLog(QString,QString)", "modelPath()", "modelName()", "lastPath()", "setModel(QString)",
-                       "setMotion(QString)", "clearMotion()", "setExpression(QString)", "clearExpression()",
-                       "saveDir(QString)", "isExistFile(QString)"};
+        << QStringList{
+               "printLog(QString,QString)", "modelPath()",        "modelName()",         "lastPath()",
+               "setModel(QString)",         "setMotion(QString)", "clearMotion()",       "setExpression(QString)",
+               "clearExpression()",         "saveDir(QString)",   "isExistFile(QString)"};
 }
 
 void ApplicationTypesTest::metaObjects()

@@ -90,17 +90,16 @@ void ConfigFileTest::numberFormat()
 
 void ConfigFileTest::writtenFile_data()
 {
-    QTest::addColumn<QStringList>("motions");   // file names, assigned to keys 1, 2, ...
-    QTest::addColumn<QVariantList>("toggles");  // id, off, on, key quadruples
-    QTest::addColumn<QVariantList>("camera");   // default x, y, zoom, then current x, y, zoom
+    QTest::addColumn<QStringList>("motions");  // file names, assigned to keys 1, 2, ...
+    QTest::addColumn<QVariantList>("toggles"); // id, off, on, key quadruples
+    QTest::addColumn<QVariantList>("camera");  // default x, y, zoom, then current x, y, zoom
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("complete example")
-        << QStringList{"idle.motion3.json"} << QVariantList{"ParamCheek", 0.0, 1.0, 1}
-        << QVariantList{0.0, 0.0, 0.0, 0.0, 0.5, 2.0}
-        << QByteArray("\nset_special_action_anim avatar 'idle' 1\n"
-                      "\nset_special_pose_param avatar 'ParamCheek' 0 1 1\n"
-                      "\nset_cam_pos avatar 0 0.5 2\n");
+    QTest::newRow("complete example") << QStringList{"idle.motion3.json"} << QVariantList{"ParamCheek", 0.0, 1.0, 1}
+                                      << QVariantList{0.0, 0.0, 0.0, 0.0, 0.5, 2.0}
+                                      << QByteArray("\nset_special_action_anim avatar 'idle' 1\n"
+                                                    "\nset_special_pose_param avatar 'ParamCheek' 0 1 1\n"
+                                                    "\nset_cam_pos avatar 0 0.5 2\n");
     QTest::newRow("motions only, camera at its defaults")
         << QStringList{"idle.motion3.json", "wave.x.motion3.json"} << QVariantList{}
         << QVariantList{0.0, 0.0, 2.0, 0.0, 0.0, 2.0}
@@ -113,9 +112,8 @@ void ConfigFileTest::writtenFile_data()
         << QByteArray("\nset_special_pose_param avatar 'ParamA' -0.5 0.1 8\n"
                       "set_special_pose_param avatar 'ParamB' 1e-05 1.5e+06 5\n"
                       "\nset_cam_pos avatar 1 2 3\n");
-    QTest::newRow("camera moved only")
-        << QStringList{} << QVariantList{} << QVariantList{0.0, 0.0, 0.0, 1.0, 2.0, 0.0}
-        << QByteArray("\nset_cam_pos avatar 1 2 0\n");
+    QTest::newRow("camera moved only") << QStringList{} << QVariantList{} << QVariantList{0.0, 0.0, 0.0, 1.0, 2.0, 0.0}
+                                       << QByteArray("\nset_cam_pos avatar 1 2 0\n");
     QTest::newRow("placeholders in names stay as typed")
         << QStringList{"a%1.motion3.json"} << QVariantList{"P%2", 0.0, 1.0, 1}
         << QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, 0.0}
@@ -224,17 +222,22 @@ void ConfigFileTest::nonFiniteValuesWriteNothing()
 
 void ConfigFileTest::namesThatBreakACommandLineAreLeftOut_data()
 {
-    QTest::addColumn<QString>("motion"); // the second motion's base name, beside idle on Q
+    QTest::addColumn<QString>("motion");      // the second motion's base name, beside idle on Q
     QTest::addColumn<QString>("parameterId"); // the second toggle's id, beside ParamCheek on Z
     QTest::addColumn<QString>("warning");
-    const QString motionWarning = QStringLiteral("モーション名に使えない文字が含まれているため設定ファイルに書き出しません。");
-    const QString parameterWarning = QStringLiteral("パラメータIDに使えない文字が含まれているため設定ファイルに書き出しません。");
-    QTest::newRow("line feed in a motion name")
-        << "x\nset_cam_pos other 9 9 9" << "ParamEye" << motionWarning + "x\uFFFDset_cam_pos other 9 9 9";
-    QTest::newRow("apostrophe in a motion name") << "it's" << "ParamEye" << motionWarning + "it's";
+    const QString motionWarning =
+        QStringLiteral("モーション名に使えない文字が含まれているため設定ファイルに書き出しません。");
+    const QString parameterWarning =
+        QStringLiteral("パラメータIDに使えない文字が含まれているため設定ファイルに書き出しません。");
+    QTest::newRow("line feed in a motion name") << "x\nset_cam_pos other 9 9 9"
+                                                << "ParamEye" << motionWarning + "x\uFFFDset_cam_pos other 9 9 9";
+    QTest::newRow("apostrophe in a motion name") << "it's"
+                                                 << "ParamEye" << motionWarning + "it's";
     QTest::newRow("carriage return in a parameter id")
-        << "wave" << "P\rset_cam_pos other 9 9 9" << parameterWarning + "P\uFFFDset_cam_pos other 9 9 9";
-    QTest::newRow("apostrophe in a parameter id") << "wave" << "P' 0 1 1" << parameterWarning + "P' 0 1 1";
+        << "wave"
+        << "P\rset_cam_pos other 9 9 9" << parameterWarning + "P\uFFFDset_cam_pos other 9 9 9";
+    QTest::newRow("apostrophe in a parameter id") << "wave"
+                                                  << "P' 0 1 1" << parameterWarning + "P' 0 1 1";
 }
 
 void ConfigFileTest::namesThatBreakACommandLineAreLeftOut()
@@ -252,9 +255,8 @@ void ConfigFileTest::namesThatBreakACommandLineAreLeftOut()
     manager.writeSettingFile(m_dir->path(), QStringLiteral("avatar"));
 
     const QString file = m_dir->filePath(QStringLiteral("cc_avatar.cfg"));
-    const QByteArray motionLines = motion == QLatin1String("wave")
-                                       ? QByteArray("set_special_action_anim avatar 'wave' 2\n")
-                                       : QByteArray();
+    const QByteArray motionLines =
+        motion == QLatin1String("wave") ? QByteArray("set_special_action_anim avatar 'wave' 2\n") : QByteArray();
     const QByteArray toggleLines = parameterId == QLatin1String("ParamEye")
                                        ? QByteArray("set_special_pose_param avatar 'ParamEye' 0 1 2\n")
                                        : QByteArray();
@@ -277,7 +279,8 @@ void ConfigFileTest::unusableModelNameWritesNothing()
     manager.writeSettingFile(out, modelName);
 
     QCOMPARE(TestSupport::treeOf(m_dir->path()), before);
-    QCOMPARE(log.entries, (QList<TestSupport::LogEntry>{{"error", "モデル名がファイル名に使えないため書き出しませんでした。"}}));
+    QCOMPARE(log.entries,
+             (QList<TestSupport::LogEntry>{{"error", "モデル名がファイル名に使えないため書き出しませんでした。"}}));
 }
 
 void ConfigFileTest::readBack_data()
@@ -286,11 +289,11 @@ void ConfigFileTest::readBack_data()
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QVariantList>("camera"); // x, y, zoom read back as default and current
 
-    QTest::newRow("own output")
-        << QByteArray("\nset_special_action_anim avatar 'idle' 1\n"
-                      "\nset_special_pose_param avatar 'ParamCheek' 0 1 1\n"
-                      "\nset_cam_pos avatar 0 0.5 2\n")
-        << QStringList{"idle -> 1", "ParamCheek (0-1) -> 1", "position: 0 0.5 2"} << QVariantList{0.0, 0.5, 2.0};
+    QTest::newRow("own output") << QByteArray("\nset_special_action_anim avatar 'idle' 1\n"
+                                              "\nset_special_pose_param avatar 'ParamCheek' 0 1 1\n"
+                                              "\nset_cam_pos avatar 0 0.5 2\n")
+                                << QStringList{"idle -> 1", "ParamCheek (0-1) -> 1", "position: 0 0.5 2"}
+                                << QVariantList{0.0, 0.5, 2.0};
     QTest::newRow("passes by kind, last camera line wins, CR LF")
         << QByteArray("set_cam_pos avatar 1 2 3\r\n"
                       "set_special_pose_param avatar 'P' 0.25 0.75 8\r\n"
@@ -302,8 +305,7 @@ void ConfigFileTest::readBack_data()
         << QByteArray("set_special_action_anim avatar2 'x' 3\nset_cam_pos avatar2 7 8 9\n")
         << QStringList{"x -> 3", "position: 7 8 9"} << QVariantList{7.0, 8.0, 9.0};
     QTest::newRow("two spaces give an empty token read as 0")
-        << QByteArray("set_cam_pos avatar 1  2 3\n") << QStringList{"position: 1 0 2"}
-        << QVariantList{1.0, 0.0, 2.0};
+        << QByteArray("set_cam_pos avatar 1  2 3\n") << QStringList{"position: 1 0 2"} << QVariantList{1.0, 0.0, 2.0};
     QTest::newRow("too few tokens, other models, no apostrophes, bad numbers")
         << QByteArray("set_special_action_anim avatar 'a'\n"
                       "set_special_action_anim other 'a' 1\n"
@@ -372,14 +374,14 @@ void ConfigFileTest::readRefusesUnusableModelName()
 
 void ConfigFileTest::restoringHotkeys_data()
 {
-    QTest::addColumn<QByteArray>("content"); // a null array: no file at all
+    QTest::addColumn<QByteArray>("content");  // a null array: no file at all
     QTest::addColumn<QStringList>("motions"); // key = motion, in list order
     QTest::addColumn<QStringList>("toggles"); // key = id off on, in list order
     QTest::addColumn<QStringList>("warnings");
 
     const QStringList startingMotions{"Q = idle", "W = wave"};
-    QTest::newRow("no file: the motions a model starts with stay") << QByteArray() << startingMotions << QStringList{}
-                                                                  << QStringList{};
+    QTest::newRow("no file: the motions a model starts with stay")
+        << QByteArray() << startingMotions << QStringList{} << QStringList{};
     QTest::newRow("own output, in the file's order")
         << QByteArray("\nset_special_action_anim avatar 'wave' 4\n"
                       "set_special_action_anim avatar 'idle' 1\n"
@@ -423,17 +425,22 @@ void ConfigFileTest::restoringHotkeys_data()
                        "cc_avatar.cfgのモーションwaveのキー番号0が不正なため登録しません。",
                        "cc_avatar.cfgのパラメータParamCheekのキー番号9が不正なため登録しません。",
                        "cc_avatar.cfgのパラメータParamTearのキー番号-1が不正なため登録しません。"};
-    const QStringList malformed{
-        "set_special_action_anim avatar idle 1",       "set_special_action_anim avatar '' 1",
-        "set_special_action_anim avatar 'idle' Q",     "set_special_action_anim avatar 'idle' 1 2",
-        "set_special_action_anim avatar 'idle",        "set_special_pose_param avatar 'ParamCheek' 0 1",
-        "set_special_pose_param avatar 'ParamCheek' off 1 1", "set_special_pose_param avatar 'ParamCheek' 0 nan 1",
-        "set_special_pose_param avatar 'ParamCheek' 0 1e39 1", "set_special_pose_param avatar 'ParamCheek' 0 1 1.5"};
+    const QStringList malformed{"set_special_action_anim avatar idle 1",
+                                "set_special_action_anim avatar '' 1",
+                                "set_special_action_anim avatar 'idle' Q",
+                                "set_special_action_anim avatar 'idle' 1 2",
+                                "set_special_action_anim avatar 'idle",
+                                "set_special_pose_param avatar 'ParamCheek' 0 1",
+                                "set_special_pose_param avatar 'ParamCheek' off 1 1",
+                                "set_special_pose_param avatar 'ParamCheek' 0 nan 1",
+                                "set_special_pose_param avatar 'ParamCheek' 0 1e39 1",
+                                "set_special_pose_param avatar 'ParamCheek' 0 1 1.5"};
     QStringList malformedWarnings;
     for (const QString& line : malformed)
         malformedWarnings << "cc_avatar.cfgの行を読み取れないため登録しません: " + line;
-    QTest::newRow("malformed lines") << (malformed.join('\n') + "\nset_special_action_anim avatar  'wave'  5\n").toUtf8()
-                                     << QStringList{"T = wave"} << QStringList{} << malformedWarnings;
+    QTest::newRow("malformed lines")
+        << (malformed.join('\n') + "\nset_special_action_anim avatar  'wave'  5\n").toUtf8() << QStringList{"T = wave"}
+        << QStringList{} << malformedWarnings;
     QTest::newRow("several lines on one key: the last wins, in the place of the first")
         << QByteArray("set_special_action_anim avatar 'idle' 2\n"
                       "set_special_action_anim avatar 'idle' 1\n"
@@ -478,7 +485,6 @@ void ConfigFileTest::restoringHotkeys()
     QCOMPARE(restoredToggles, toggles);
     QCOMPARE(log.texts("warn"), warnings);
     QCOMPARE(log.entries.size(), warnings.size());
-
 }
 
 QTEST_GUILESS_MAIN(ConfigFileTest)

@@ -56,9 +56,9 @@ void FacerigDirectoryTest::cleanup()
 
 void FacerigDirectoryTest::choosingFolders_data()
 {
-    QTest::addColumn<QStringList>("folders");   // to create below the temporary folder
+    QTest::addColumn<QStringList>("folders"); // to create below the temporary folder
     QTest::addColumn<QString>("chosen");
-    QTest::addColumn<QString>("accepted");       // empty: refused
+    QTest::addColumn<QString>("accepted"); // empty: refused
 
     QTest::newRow("the FaceRig folder itself") << QStringList{"steam/common/FaceRig"} << "steam/common/FaceRig"
                                                << "steam/common/FaceRig";
@@ -68,11 +68,14 @@ void FacerigDirectoryTest::choosingFolders_data()
                                            << "steam/common/FaceRig";
     QTest::newRow("holding it, trailing slash") << QStringList{"steam/common/FaceRig"} << "steam/common/"
                                                 << "steam/common/FaceRig";
-    QTest::newRow("other letter case") << QStringList{"steam/facerig"} << "steam/facerig" << "";
+    QTest::newRow("other letter case") << QStringList{"steam/facerig"} << "steam/facerig"
+                                       << "";
     QTest::newRow("other case holding the right one") << QStringList{"steam/facerig/FaceRig"} << "steam/facerig"
                                                       << "steam/facerig/FaceRig";
-    QTest::newRow("missing FaceRig folder") << QStringList{} << "steam/common/FaceRig" << "";
-    QTest::newRow("unrelated folder") << QStringList{"games"} << "games" << "";
+    QTest::newRow("missing FaceRig folder") << QStringList{} << "steam/common/FaceRig"
+                                            << "";
+    QTest::newRow("unrelated folder") << QStringList{"games"} << "games"
+                                      << "";
 }
 
 void FacerigDirectoryTest::choosingFolders()
@@ -173,8 +176,8 @@ void FacerigDirectoryTest::runFacerig()
     facerig.setFacerigDir(path("FaceRig"));
 
     facerig.runFacerig();
-    QCOMPARE(log.entries,
-             (QList<LogEntry>{{"error", "FaceRigの実行ファイルが見つかりませんでした。" + path("FaceRig/Bin/FaceRig")}}));
+    QCOMPARE(log.entries, (QList<LogEntry>{{"error", "FaceRigの実行ファイルが見つかりませんでした。"
+                                                         + path("FaceRig/Bin/FaceRig")}}));
 
     // A stand-in executable that leaves a mark when it runs.
     const QString executable = path("FaceRig/Bin/FaceRig");

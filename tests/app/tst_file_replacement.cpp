@@ -145,7 +145,8 @@ void FileReplacementTest::leftoversAreRemovedBelowAFolder()
 
     Vantor::removeReplacementLeftovers(path("out"));
 
-    QCOMPARE(treeOf(path("out")), (QStringList{"cc_avatar.cfg", "linked/", "motions/", "motions/sub/", "notes.Ab3dE9"}));
+    QCOMPARE(treeOf(path("out")),
+             (QStringList{"cc_avatar.cfg", "linked/", "motions/", "motions/sub/", "notes.Ab3dE9"}));
     QVERIFY(QFileInfo::exists(path("elsewhere/x.vantor-partial-Ab3dE9"))); // links are not followed
 }
 

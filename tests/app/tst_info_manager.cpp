@@ -55,27 +55,37 @@ void InfoManagerTest::writtenFile_data()
     QTest::addColumn<QString>("storedDesc");
 
     QTest::newRow("name and description")
-        << "Avatar" << "A friendly face"
-        << QByteArray("set_friendly_name avatar 'Avatar'\nset_avatar_skin_description avatar default 'A friendly face'\n")
+        << "Avatar"
+        << "A friendly face"
+        << QByteArray(
+               "set_friendly_name avatar 'Avatar'\nset_avatar_skin_description avatar default 'A friendly face'\n")
         << "A friendly face";
     QTest::newRow("three lines become one")
-        << "Avatar" << "one\ntwo\nthree"
-        << QByteArray("set_friendly_name avatar 'Avatar'\nset_avatar_skin_description avatar default 'one<br>two<br>three'\n")
+        << "Avatar"
+        << "one\ntwo\nthree"
+        << QByteArray(
+               "set_friendly_name avatar 'Avatar'\nset_avatar_skin_description avatar default 'one<br>two<br>three'\n")
         << "one<br>two<br>three";
     QTest::newRow("empty name")
-        << "" << "desc"
-        << QByteArray("set_friendly_name avatar ''\nset_avatar_skin_description avatar default 'desc'\n") << "desc";
+        << ""
+        << "desc" << QByteArray("set_friendly_name avatar ''\nset_avatar_skin_description avatar default 'desc'\n")
+        << "desc";
     QTest::newRow("apostrophes, Japanese and placeholders unchanged")
-        << "アバター's %1" << "it's %2"
-        << QString("set_friendly_name avatar 'アバター's %1'\nset_avatar_skin_description avatar default 'it's %2'\n").toUtf8()
+        << "アバター's %1"
+        << "it's %2"
+        << QString("set_friendly_name avatar 'アバター's %1'\nset_avatar_skin_description avatar default 'it's %2'\n")
+               .toUtf8()
         << "it's %2";
     QTest::newRow("carriage returns break lines too")
-        << "two\rlines" << "one\r\ntwo\rthree"
-        << QByteArray("set_friendly_name avatar 'two<br>lines'\nset_avatar_skin_description avatar default 'one<br>two<br>three'\n")
+        << "two\rlines"
+        << "one\r\ntwo\rthree"
+        << QByteArray("set_friendly_name avatar 'two<br>lines'\nset_avatar_skin_description avatar default "
+                      "'one<br>two<br>three'\n")
         << "one<br>two<br>three";
     QTest::newRow("name with a line break stays on one line")
-        << "two\nlines" << ""
-        << QByteArray("set_friendly_name avatar 'two<br>lines'\nset_avatar_skin_description avatar default ''\n") << "";
+        << "two\nlines"
+        << "" << QByteArray("set_friendly_name avatar 'two<br>lines'\nset_avatar_skin_description avatar default ''\n")
+        << "";
 }
 
 void InfoManagerTest::writtenFile()
@@ -116,35 +126,40 @@ void InfoManagerTest::readBack_data()
     QTest::addColumn<QString>("desc");
     QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("own output")
-        << QByteArray("set_friendly_name avatar 'Avatar'\nset_avatar_skin_description avatar default 'one<br>two<br>three'\n")
-        << "Avatar" << "one\ntwo\nthree"
-        << QStringList{"friendly_name:    Avatar", "skin_description: one<br>two<br>three"};
+    QTest::newRow("own output") << QByteArray(
+        "set_friendly_name avatar 'Avatar'\nset_avatar_skin_description avatar default 'one<br>two<br>three'\n")
+                                << "Avatar"
+                                << "one\ntwo\nthree"
+                                << QStringList{"friendly_name:    Avatar", "skin_description: one<br>two<br>three"};
     QTest::newRow("empty name, CR LF, blank lines")
         << QByteArray("\r\n\r\nset_friendly_name avatar ''\r\n\r\nset_avatar_skin_description avatar default 'x'\r\n")
-        << "" << "x" << QStringList{"friendly_name:    ", "skin_description: x"};
+        << ""
+        << "x" << QStringList{"friendly_name:    ", "skin_description: x"};
     QTest::newRow("description before the name is not found")
-        << QByteArray("set_avatar_skin_description avatar default 'early'\nset_friendly_name avatar 'N'\n")
-        << "N" << "" << QStringList{"friendly_name:    N"};
+        << QByteArray("set_avatar_skin_description avatar default 'early'\nset_friendly_name avatar 'N'\n") << "N"
+        << "" << QStringList{"friendly_name:    N"};
     QTest::newRow("no name line, no description")
-        << QByteArray("set_avatar_skin_description avatar default 'lonely'\n") << "" << "" << QStringList{};
+        << QByteArray("set_avatar_skin_description avatar default 'lonely'\n") << ""
+        << "" << QStringList{};
     QTest::newRow("unquoted and half-quoted values")
         << QByteArray("set_friendly_name avatar plain name\nset_avatar_skin_description avatar default 'open end\n")
-        << "plain name" << "open end" << QStringList{"friendly_name:    plain name", "skin_description: open end"};
+        << "plain name"
+        << "open end" << QStringList{"friendly_name:    plain name", "skin_description: open end"};
     QTest::newRow("other model names need the space")
-        << QByteArray("set_friendly_name avatar2 'No'\nset_friendly_name avatar 'Yes'\n")
-        << "Yes" << "" << QStringList{"friendly_name:    Yes"};
+        << QByteArray("set_friendly_name avatar2 'No'\nset_friendly_name avatar 'Yes'\n") << "Yes"
+        << "" << QStringList{"friendly_name:    Yes"};
     QTest::newRow("apostrophes inside the values")
         << QByteArray("set_friendly_name avatar 'avatar's name'\n"
                       "set_avatar_skin_description avatar default 'it's the avatar's desc'\n")
-        << "avatar's name" << "it's the avatar's desc"
+        << "avatar's name"
+        << "it's the avatar's desc"
         << QStringList{"friendly_name:    avatar's name", "skin_description: it's the avatar's desc"};
     QTest::newRow("line breaks in the name")
-        << QString("set_friendly_name avatar 'ヴァンタ<br>ちゃん 2号'\n").toUtf8() << "ヴァンタ\nちゃん 2号" << ""
-        << QStringList{"friendly_name:    ヴァンタ<br>ちゃん 2号"};
+        << QString("set_friendly_name avatar 'ヴァンタ<br>ちゃん 2号'\n").toUtf8() << "ヴァンタ\nちゃん 2号"
+        << "" << QStringList{"friendly_name:    ヴァンタ<br>ちゃん 2号"};
     QTest::newRow("first match wins, UTF-8 with BOM")
-        << QByteArray("\xEF\xBB\xBFset_friendly_name avatar '名前'\nset_friendly_name avatar 'second'\n")
-        << "名前" << "" << QStringList{"friendly_name:    名前"};
+        << QByteArray("\xEF\xBB\xBFset_friendly_name avatar '名前'\nset_friendly_name avatar 'second'\n") << "名前"
+        << "" << QStringList{"friendly_name:    名前"};
 }
 
 void InfoManagerTest::readBack()
@@ -198,9 +213,12 @@ void InfoManagerTest::saveIcon_data()
 {
     QTest::addColumn<QString>("iconName");
     QTest::addColumn<QString>("savedName");
-    QTest::newRow("png") << "face.png" << "ico_avatar.png";
-    QTest::newRow("suffix keeps its case") << "face.PNG" << "ico_avatar.PNG";
-    QTest::newRow("last suffix only") << "my.face.jpeg" << "ico_avatar.jpeg";
+    QTest::newRow("png") << "face.png"
+                         << "ico_avatar.png";
+    QTest::newRow("suffix keeps its case") << "face.PNG"
+                                           << "ico_avatar.PNG";
+    QTest::newRow("last suffix only") << "my.face.jpeg"
+                                      << "ico_avatar.jpeg";
 }
 
 void InfoManagerTest::saveIcon()
@@ -231,8 +249,8 @@ void InfoManagerTest::saveIcon()
     writeFile(icon, "picture bytes");
     QTest::ignoreMessage(QtDebugMsg, "コピー先のディレクトリ生成に失敗しました");
     info.saveIcon(path(QStringLiteral("no/parent")), QStringLiteral("avatar"));
-    QCOMPARE(log.entries,
-             (QList<LogEntry>{{"error", "コピー先のフォルダを作成できませんでした。" + path(QStringLiteral("no/parent"))}}));
+    QCOMPARE(log.entries, (QList<LogEntry>{{"error", "コピー先のフォルダを作成できませんでした。"
+                                                         + path(QStringLiteral("no/parent"))}}));
     log.entries.clear();
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("no"))));
 
@@ -313,7 +331,8 @@ void InfoManagerTest::unusableModelNameReadsNothing()
 
     QCOMPARE(info.getName(), QString());
     QCOMPARE(info.getIcon(), QString());
-    QCOMPARE(log.entries, (QList<LogEntry>{{"error", "モデル名がファイル名に使えないため設定ファイルを読み込みませんでした。"}}));
+    QCOMPARE(log.entries,
+             (QList<LogEntry>{{"error", "モデル名がファイル名に使えないため設定ファイルを読み込みませんでした。"}}));
 }
 
 QTEST_GUILESS_MAIN(InfoManagerTest)

@@ -84,10 +84,14 @@ void ModelDirectoryTest::setModel_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("name");
-    QTest::newRow("plain") << "models/avatar/avatar.model3.json" << "avatar";
-    QTest::newRow("name up to the first dot") << "models/a/av.v2.model3.json" << "av";
-    QTest::newRow("latin-1 name") << "models/b/café.model3.json" << "café";
-    QTest::newRow("japanese folder, latin name") << "モデル/avatar.model3.json" << "avatar";
+    QTest::newRow("plain") << "models/avatar/avatar.model3.json"
+                           << "avatar";
+    QTest::newRow("name up to the first dot") << "models/a/av.v2.model3.json"
+                                              << "av";
+    QTest::newRow("latin-1 name") << "models/b/café.model3.json"
+                                  << "café";
+    QTest::newRow("japanese folder, latin name") << "モデル/avatar.model3.json"
+                                                 << "avatar";
 }
 
 void ModelDirectoryTest::setModel()
@@ -123,8 +127,10 @@ void ModelDirectoryTest::refusedModelName_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("error");
-    const QString badCharacter = QStringLiteral("モデル名に使えない文字(制御文字・アポストロフィ・\\)が含まれているため読み込めません。");
-    QTest::newRow("empty name") << ".model3.json" << "モデル名が空のため読み込めません。";
+    const QString badCharacter =
+        QStringLiteral("モデル名に使えない文字(制御文字・アポストロフィ・\\)が含まれているため読み込めません。");
+    QTest::newRow("empty name") << ".model3.json"
+                                << "モデル名が空のため読み込めません。";
     QTest::newRow("line feed") << "avatar\nset_cam_pos other 9 9 9.model3.json" << badCharacter;
     QTest::newRow("carriage return") << "avatar\r.model3.json" << badCharacter;
     QTest::newRow("apostrophe") << "it's.model3.json" << badCharacter;
@@ -162,12 +168,12 @@ void ModelDirectoryTest::lastPath()
 void ModelDirectoryTest::saveDirSelection()
 {
     const QString folder = path("src/avatar");
-    for (const char* file : {"avatar.model3.json", "avatar.moc3", "avatar.physics.json", "avatar.2048/texture_00.png",
-                             "avatar.2048/texture_01.png", "avatar.2048/sub/deep.png", "motions/idle.motion3.json",
-                             "motions/tap.motion3.json", "motions/sub/nested.motion3.json", "avatar.kpj3",
-                             "notes.txt", "expressions/smile.exp3.json", "character_avatar_old.png", "layers.psd",
-                             "avatar_layers.psd", "avatar.PSD", "my_textures/t.png", "other/avatar_note.txt",
-                             ".avatar_hidden"}) {
+    for (const char* file :
+         {"avatar.model3.json", "avatar.moc3", "avatar.physics.json", "avatar.2048/texture_00.png",
+          "avatar.2048/texture_01.png", "avatar.2048/sub/deep.png", "motions/idle.motion3.json",
+          "motions/tap.motion3.json", "motions/sub/nested.motion3.json", "avatar.kpj3", "notes.txt",
+          "expressions/smile.exp3.json", "character_avatar_old.png", "layers.psd", "avatar_layers.psd", "avatar.PSD",
+          "my_textures/t.png", "other/avatar_note.txt", ".avatar_hidden"}) {
         writeFile(folder + "/" + file, file);
     }
     ModelDirectory* model = openModel(folder + "/avatar.model3.json");
@@ -179,12 +185,12 @@ void ModelDirectoryTest::saveDirSelection()
     TestSupport::makeFolder(QFileInfo(target).path());
     model->saveDir(target);
 
-    QCOMPARE(treeOf(target), (QStringList{".avatar_hidden", "avatar.2048/", "avatar.2048/texture_00.png",
-                                          "avatar.2048/texture_01.png", "avatar.PSD", "avatar.moc3",
-                                          "avatar.model3.json", "avatar.physics.json", "character_avatar_old.png",
-                                          "expressions/", "expressions/smile.exp3.json", "motions/",
-                                          "motions/idle.motion3.json", "motions/tap.motion3.json", "my_textures/",
-                                          "my_textures/t.png"}));
+    QCOMPARE(
+        treeOf(target),
+        (QStringList{".avatar_hidden", "avatar.2048/", "avatar.2048/texture_00.png", "avatar.2048/texture_01.png",
+                     "avatar.PSD", "avatar.moc3", "avatar.model3.json", "avatar.physics.json",
+                     "character_avatar_old.png", "expressions/", "expressions/smile.exp3.json", "motions/",
+                     "motions/idle.motion3.json", "motions/tap.motion3.json", "my_textures/", "my_textures/t.png"}));
     QCOMPARE(readFile(target + "/avatar.moc3"), QByteArray("avatar.moc3"));
     QCOMPARE(log.entries, (QList<LogEntry>{{"info", target + "に保存しました。"}}));
     QCOMPARE(m_opened->urls, (QList<QUrl>{QUrl::fromLocalFile(target)}));
@@ -326,13 +332,14 @@ void ModelDirectoryTest::saveDirSkipsLinksPipesAndDevices()
                                                "avatar.model3.json", "motions/", "motions/tap.motion3.json"}));
     const QString linkSkipped = QStringLiteral("シンボリックリンクはコピーしません。");
     const QString specialSkipped = QStringLiteral("通常のファイルでもフォルダでもないためコピーしません。");
-    QCOMPARE(log.texts("warn"), (QStringList{linkSkipped + folder + "/avatar.2048/texture_01.png",
-                                             specialSkipped + folder + "/avatar.2048/texture_02.png",
-                                             specialSkipped + folder + "/avatar.pipe", linkSkipped + folder + "/avatar.secret",
-                                             linkSkipped + folder + "/avatar.zero", linkSkipped + folder + "/avatar_private",
-                                             specialSkipped + folder + "/motions/idle.motion3.json"}));
-    QCOMPARE(log.texts("error"),
-             QStringList{"モデルフォルダの外を指すファイルはコピーしません。" + QStringLiteral("linked/x.motion3.json")});
+    QCOMPARE(log.texts("warn"),
+             (QStringList{linkSkipped + folder + "/avatar.2048/texture_01.png",
+                          specialSkipped + folder + "/avatar.2048/texture_02.png",
+                          specialSkipped + folder + "/avatar.pipe", linkSkipped + folder + "/avatar.secret",
+                          linkSkipped + folder + "/avatar.zero", linkSkipped + folder + "/avatar_private",
+                          specialSkipped + folder + "/motions/idle.motion3.json"}));
+    QCOMPARE(log.texts("error"), QStringList{"モデルフォルダの外を指すファイルはコピーしません。"
+                                             + QStringLiteral("linked/x.motion3.json")});
 }
 
 void ModelDirectoryTest::saveDirDoesNotWriteThroughLinksInTheTarget()
@@ -352,10 +359,10 @@ void ModelDirectoryTest::saveDirDoesNotWriteThroughLinksInTheTarget()
     model->saveDir(path("out"));
 
     QCOMPARE(treeOf(path("elsewhere")), QStringList{});
-    QCOMPARE(log.texts("error"),
-             (QStringList{"フォルダの作成に失敗しました。" + path("out/avatar.2048"),
-                          "フォルダの作成に失敗しました。" + path("out/motions"),
-                          "コピー先のフォルダがリンクで外を指しているためコピーしません。" + path("out/motions/idle.motion3.json")}));
+    QCOMPARE(log.texts("error"), (QStringList{"フォルダの作成に失敗しました。" + path("out/avatar.2048"),
+                                              "フォルダの作成に失敗しました。" + path("out/motions"),
+                                              "コピー先のフォルダがリンクで外を指しているためコピーしません。"
+                                                  + path("out/motions/idle.motion3.json")}));
 }
 
 void ModelDirectoryTest::saveDirWithoutSourceOrTarget()
@@ -390,8 +397,7 @@ void ModelDirectoryTest::saveDirReportsPathsOnStandardOutput()
     std::cout.rdbuf(previous);
 
     const QString quotedFolder = QString(folder).replace("\\", "\\\\").replace("\"", "\\\"");
-    QCOMPARE(QString::fromStdString(captured.str()),
-             "from: \"" + quotedFolder + "\"\nto: \"" + path("out") + "\"\n");
+    QCOMPARE(QString::fromStdString(captured.str()), "from: \"" + quotedFolder + "\"\nto: \"" + path("out") + "\"\n");
 }
 
 QTEST_MAIN(ModelDirectoryTest)

@@ -96,7 +96,7 @@ void MotionManagerTest::sameMotionOnTwoKeysWarns()
     log.entries.clear();
     manager.setMotion(idle, 0, 6);
     QCOMPARE(log.texts("warn"), (QStringList{"idle.motion3.jsonは既にQキーに登録されています。",
-                                              "idle.motion3.jsonは既にWキーに登録されています。"}));
+                                             "idle.motion3.jsonは既にWキーに登録されています。"}));
     QCOMPARE(manager.countMotions(), 3);
 }
 
@@ -116,7 +116,8 @@ void MotionManagerTest::invalidMotionKeys()
 
     manager.setMotion(m_dir->filePath("missing.motion3.json"), 0, key);
     manager.setMotion(motion("a.motion3.json"), 0, key);
-    QCOMPARE(log.entries, (QList<LogEntry>{{"error", "ファイルが存在しません。"}, {"error", "モーションのkeyが不正な値です"}}));
+    QCOMPARE(log.entries,
+             (QList<LogEntry>{{"error", "ファイルが存在しません。"}, {"error", "モーションのkeyが不正な値です"}}));
     QVERIFY(!manager.isExistMotion());
 
     log.entries.clear();
@@ -249,8 +250,9 @@ void MotionManagerTest::saveMotion()
 
     manager.saveMotion(exportFolder);
 
-    QCOMPARE(TestSupport::treeOf(exportFolder),
-             (QStringList{"motions/", "motions/a.motion3.json", "motions/idle.motion3.json", "motions/wave.motion3.json"}));
+    QCOMPARE(
+        TestSupport::treeOf(exportFolder),
+        (QStringList{"motions/", "motions/a.motion3.json", "motions/idle.motion3.json", "motions/wave.motion3.json"}));
     QCOMPARE(readFile(exportFolder + "/motions/idle.motion3.json"), QByteArray("idle"));
     QCOMPARE(readFile(exportFolder + "/motions/wave.motion3.json"), QByteArray("wave"));
     QCOMPARE(readFile(exportFolder + "/motions/a.motion3.json"), QByteArray("plain a"));

@@ -130,7 +130,7 @@ void RegistrationTest::registration()
         QCOMPARE(readFile(exportFolder + "/ico_avatar.png"), QByteArray("new icon"));
         QCOMPARE(motionLog.texts("info"), QStringList{exportFolder + "/cc_avatar.cfg" + "を書き出しました。"});
         QCOMPARE(infoLog.texts("info"), (QStringList{exportFolder + "/ico_avatar.png" + "にアイコンを保存しました。",
-                                                      exportFolder + "/cc_names_avatar.cfg" + "を書き出しました。"}));
+                                                     exportFolder + "/cc_names_avatar.cfg" + "を書き出しました。"}));
     } else {
         QCOMPARE(readFile(exportFolder + "/cc_avatar.cfg"), QByteArray("old cfg\n"));
         QCOMPARE(readFile(exportFolder + "/cc_names_avatar.cfg"), QByteArray("old names\n"));
@@ -147,16 +147,25 @@ void RegistrationTest::refusedExportFolder_data()
 {
     QTest::addColumn<QString>("exportFolder"); // relative to FaceRig's model folder
     QTest::addColumn<QString>("modelName");
-    QTest::addColumn<QString>("error");        // followed by the export folder, but for the name
+    QTest::addColumn<QString>("error"); // followed by the export folder, but for the name
     const QString itself = QStringLiteral("FaceRigのモデルフォルダそのものには登録できません。");
     const QString notDirectlyInside = QStringLiteral("登録先がFaceRigのモデルフォルダの直下にないため登録できません。");
-    QTest::newRow("FaceRig's model folder itself") << "" << "avatar" << itself;
-    QTest::newRow("FaceRig's model folder, empty name appended") << "/" << "avatar" << itself;
-    QTest::newRow("dot dot") << "/../avatar" << "avatar" << notDirectlyInside;
-    QTest::newRow("a folder deeper inside") << "/othermodel/avatar" << "avatar" << notDirectlyInside;
-    QTest::newRow("a link leading out") << "/linked" << "avatar" << notDirectlyInside;
-    QTest::newRow("empty model name") << "/" << "" << "モデル名がファイル名に使えないため書き出しませんでした。";
-    QTest::newRow("separator in the model name") << "/avatar" << "../avatar" << "モデル名がファイル名に使えないため書き出しませんでした。";
+    QTest::newRow("FaceRig's model folder itself") << ""
+                                                   << "avatar" << itself;
+    QTest::newRow("FaceRig's model folder, empty name appended") << "/"
+                                                                 << "avatar" << itself;
+    QTest::newRow("dot dot") << "/../avatar"
+                             << "avatar" << notDirectlyInside;
+    QTest::newRow("a folder deeper inside") << "/othermodel/avatar"
+                                            << "avatar" << notDirectlyInside;
+    QTest::newRow("a link leading out") << "/linked"
+                                        << "avatar" << notDirectlyInside;
+    QTest::newRow("empty model name") << "/"
+                                      << ""
+                                      << "モデル名がファイル名に使えないため書き出しませんでした。";
+    QTest::newRow("separator in the model name") << "/avatar"
+                                                 << "../avatar"
+                                                 << "モデル名がファイル名に使えないため書き出しませんでした。";
 }
 
 void RegistrationTest::refusedExportFolder()
@@ -181,8 +190,9 @@ void RegistrationTest::refusedExportFolder()
 
     const Vantor::RegistrationOutcome outcome = Vantor::registerModel(
         modelDirectory, motions, info, Vantor::RegistrationTarget{models + exportFolder, modelName, models},
-        Vantor::RegistrationScope::Everything,
-        [&log](const QString& category, const QString& text) { log.append({category, text}); });
+        Vantor::RegistrationScope::Everything, [&log](const QString& category, const QString& text) {
+            log.append({category, text});
+        });
 
     QVERIFY(!outcome.succeeded);
     QCOMPARE(treeOf(m_dir->path()), before);
@@ -196,8 +206,8 @@ void RegistrationTest::leftoversOfKilledWritesAreRemoved()
 {
     writeFile(path("work/avatar/avatar.model3.json"), "{}");
     const QString exportFolder = path("exports/avatar"); // any folder outside FaceRig's may be chosen
-    for (const char* file : {"cc_avatar.cfg.vantor-partial-Ab3dE9", "motions/sub/idle.motion3.json.vantor-partial-x1y2z3",
-                             "notes.txt", "notes.txt.Ab3dE9"})
+    for (const char* file : {"cc_avatar.cfg.vantor-partial-Ab3dE9",
+                             "motions/sub/idle.motion3.json.vantor-partial-x1y2z3", "notes.txt", "notes.txt.Ab3dE9"})
         writeFile(exportFolder + "/" + file);
     TestSupport::makeFolder(path("FaceRig/Mod/VP/PC_CustomData/Objects"));
     ModelDirectory modelDirectory;
@@ -222,16 +232,19 @@ void RegistrationTest::failedStepEndsTheRegistration_data()
     QTest::addColumn<QString>("firstError");
     QTest::addColumn<QStringList>("written");
     QTest::newRow("copy of the model folder")
-        << "avatar.moc3" << "ファイルのコピーに失敗しました。"
+        << "avatar.moc3"
+        << "ファイルのコピーに失敗しました。"
         << QStringList{"avatar.moc3/", "avatar.moc3/in the way", "avatar.model3.json"};
-    QTest::newRow("copy of a motion")
-        << "motions/idle.motion3.json" << "ファイルのコピーに失敗しました。"
-        << QStringList{"avatar.moc3", "avatar.model3.json", "motions/", "motions/idle.motion3.json/",
-                       "motions/idle.motion3.json/in the way"};
-    QTest::newRow("command file")
-        << "cc_avatar.cfg" << "設定ファイルの書き出しに失敗しました。"
-        << QStringList{"avatar.moc3", "avatar.model3.json", "cc_avatar.cfg/", "cc_avatar.cfg/in the way",
-                       "motions/", "motions/idle.motion3.json"};
+    QTest::newRow("copy of a motion") << "motions/idle.motion3.json"
+                                      << "ファイルのコピーに失敗しました。"
+                                      << QStringList{"avatar.moc3", "avatar.model3.json", "motions/",
+                                                     "motions/idle.motion3.json/",
+                                                     "motions/idle.motion3.json/in the way"};
+    QTest::newRow("command file") << "cc_avatar.cfg"
+                                  << "設定ファイルの書き出しに失敗しました。"
+                                  << QStringList{"avatar.moc3",    "avatar.model3.json",
+                                                 "cc_avatar.cfg/", "cc_avatar.cfg/in the way",
+                                                 "motions/",       "motions/idle.motion3.json"};
 }
 
 void RegistrationTest::failedStepEndsTheRegistration()

@@ -5,7 +5,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-
 class SessionMessagesTest : public QObject
 {
     Q_OBJECT
@@ -22,16 +21,24 @@ void SessionMessagesTest::currentMessage_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("category"); // of the current message, "" for none
     QTest::addColumn<QString>("text");
-    QTest::newRow("nothing yet") << QStringList{} << "" << "";
-    QTest::newRow("the newest info") << QStringList{"info:a", "info:b"} << "info" << "b";
-    QTest::newRow("a warning after info") << QStringList{"info:a", "warn:b"} << "warn" << "b";
-    QTest::newRow("info after a warning") << QStringList{"warn:a", "info:b"} << "info" << "b";
-    QTest::newRow("an error stays over info and warnings")
-        << QStringList{"error:broken", "info:a", "warn:b"} << "error" << "broken";
-    QTest::newRow("a later error replaces an earlier one") << QStringList{"error:a", "error:b"} << "error" << "b";
-    QTest::newRow("a success replaces an error") << QStringList{"error:a", "success:done"} << "info" << "done";
-    QTest::newRow("dismissed") << QStringList{"error:a", "dismiss"} << "" << "";
-    QTest::newRow("info after a dismissed error") << QStringList{"error:a", "dismiss", "info:b"} << "info" << "b";
+    QTest::newRow("nothing yet") << QStringList{} << ""
+                                 << "";
+    QTest::newRow("the newest info") << QStringList{"info:a", "info:b"} << "info"
+                                     << "b";
+    QTest::newRow("a warning after info") << QStringList{"info:a", "warn:b"} << "warn"
+                                          << "b";
+    QTest::newRow("info after a warning") << QStringList{"warn:a", "info:b"} << "info"
+                                          << "b";
+    QTest::newRow("an error stays over info and warnings") << QStringList{"error:broken", "info:a", "warn:b"} << "error"
+                                                           << "broken";
+    QTest::newRow("a later error replaces an earlier one") << QStringList{"error:a", "error:b"} << "error"
+                                                           << "b";
+    QTest::newRow("a success replaces an error") << QStringList{"error:a", "success:done"} << "info"
+                                                 << "done";
+    QTest::newRow("dismissed") << QStringList{"error:a", "dismiss"} << ""
+                               << "";
+    QTest::newRow("info after a dismissed error") << QStringList{"error:a", "dismiss", "info:b"} << "info"
+                                                  << "b";
     QTest::newRow("line breaks of the log") << QStringList{"info:found<br/>/home/FaceRig"} << "info"
                                             << "found\n/home/FaceRig";
 }

@@ -29,8 +29,7 @@ void TextFileTest::readLines_data()
     QTest::newRow("empty lines dropped, spaces kept") << QByteArray("\n\na\n  \n\nb") << QStringList{"a", "  ", "b"};
     QTest::newRow("UTF-8") << QString("名前\n").toUtf8() << QStringList{"名前"};
     QTest::newRow("UTF-8 byte-order mark skipped") << QByteArray("\xEF\xBB\xBFx\n") << QStringList{"x"};
-    QTest::newRow("UTF-16 byte-order mark selects UTF-16")
-        << QByteArray("\xFF\xFEh\0i\0\n\0", 8) << QStringList{"hi"};
+    QTest::newRow("UTF-16 byte-order mark selects UTF-16") << QByteArray("\xFF\xFEh\0i\0\n\0", 8) << QStringList{"hi"};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
 }
 

@@ -49,7 +49,8 @@ TEST(CoreInterface, LogSinkIsProcessWide)
         LogCapture capture;
         EXPECT_NE(mrlGetLogSink(), nullptr);
         EXPECT_EQ(mrlGetDrawableCount(nullptr), -1);
-        EXPECT_EQ(capture.lines(), std::vector<std::string>{argumentLine("mrlGetDrawableCount", "\"model\" is invalid.")});
+        EXPECT_EQ(capture.lines(),
+                  std::vector<std::string>{argumentLine("mrlGetDrawableCount", "\"model\" is invalid.")});
     }
     // Without a sink the failure values stay and nothing is reported.
     EXPECT_EQ(mrlGetLogSink(), nullptr);

@@ -152,8 +152,7 @@ TEST(Deformers, RotationUnderRotationTurnsWithItsParent)
     // degrees, and its scale is the product 6.
     const float angle = 40.0f * 3.1415927f / 180.0f;
     const Point origin{2.0f * std::cos(30.0f * 3.1415927f / 180.0f), 1.0f};
-    expectPoints(model.positions(0),
-                 {{origin.x + 6.0f * std::cos(angle), origin.y + 6.0f * std::sin(angle)}, origin});
+    expectPoints(model.positions(0), {{origin.x + 6.0f * std::cos(angle), origin.y + 6.0f * std::sin(angle)}, origin});
     EXPECT_FLOAT_EQ(mrlGetDrawableOpacities(model.model())[0], 0.25f);
 }
 
@@ -227,25 +226,27 @@ TEST(Deformers, UnknownTypeIsReportedAndMovesNothing)
     LogCapture capture;
     LoadedModel model(file);
     ASSERT_TRUE(model.ok());
-    EXPECT_EQ(capture.lines(), (std::vector<std::string>{"[MRL] [E]InitializeDeformers(): Unknown Deformer Type.\n",
-                                                          "[MRL] [E]UpdateDeformerHierarchy(): Unknown Deformer Type.\n"}));
+    EXPECT_EQ(capture.lines(),
+              (std::vector<std::string>{"[MRL] [E]InitializeDeformers(): Unknown Deformer Type.\n",
+                                        "[MRL] [E]UpdateDeformerHierarchy(): Unknown Deformer Type.\n"}));
     expectPoints(model.positions(0), {{1, 0}});
     capture.clear();
     model.update();
-    EXPECT_EQ(capture.lines(), std::vector<std::string>{"[MRL] [E]UpdateDeformerHierarchy(): Unknown Deformer Type.\n"});
+    EXPECT_EQ(capture.lines(),
+              std::vector<std::string>{"[MRL] [E]UpdateDeformerHierarchy(): Unknown Deformer Type.\n"});
 }
 
 TEST(Deformers, WarpGivesEveryPointTheSameResultAloneOrInABatch)
 {
     // Points are transformed in groups where possible; each must come out exactly as
     // it does on its own, inside or outside the square, with either interpolation.
-    const std::vector<Point> grid{{0, 0}, {4, 1}, {9, -1}, {13, 0}, {-1, 5}, {5, 7}, {8, 4}, {14, 6},
-                                  {0, 11}, {3, 12}, {10, 10}, {12, 13}};
+    const std::vector<Point> grid{{0, 0}, {4, 1},  {9, -1}, {13, 0}, {-1, 5},  {5, 7},
+                                  {8, 4}, {14, 6}, {0, 11}, {3, 12}, {10, 10}, {12, 13}};
     std::vector<Point> points;
     for (int i = 0; i < 19; ++i)
         points.push_back({float(i % 7) / 6.5f, float((i * 5) % 11) / 10.5f});
-    points[9] = {1.4f, 0.3f};    // a batch with one point outside
-    points[16] = {-2.5f, 0.5f};  // and one far outside
+    points[9] = {1.4f, 0.3f};   // a batch with one point outside
+    points[16] = {-2.5f, 0.5f}; // and one far outside
     for (const bool quad : {false, true}) {
         SCOPED_TRACE(quad ? "bilinear" : "triangles");
         LoadedModel batch = meshUnder({warp(grid, quad, -1, 2, 3)}, points);

@@ -151,7 +151,7 @@ TEST(KeyformBlending, SingleKeyOutOfRangeDisablesAndKeepsOutputs)
 
     model.setParameter("Lock", 10.5f);
     model.update();
-    EXPECT_EQ(flags[0], 62); // not visible, change bits kept
+    EXPECT_EQ(flags[0], 62);                     // not visible, change bits kept
     expectWeights(probedWeights(model, 0), {1}); // the last positions stay
 
     model.setParameter("Lock", 10.0f);

@@ -96,14 +96,38 @@ void* operator new[](std::size_t size, std::align_val_t alignment)
     return operator new(size, alignment);
 }
 
-void operator delete(void* pointer) noexcept { __libc_free(pointer); }
-void operator delete[](void* pointer) noexcept { __libc_free(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { __libc_free(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { __libc_free(pointer); }
-void operator delete(void* pointer, std::align_val_t) noexcept { __libc_free(pointer); }
-void operator delete[](void* pointer, std::align_val_t) noexcept { __libc_free(pointer); }
-void operator delete(void* pointer, std::size_t, std::align_val_t) noexcept { __libc_free(pointer); }
-void operator delete[](void* pointer, std::size_t, std::align_val_t) noexcept { __libc_free(pointer); }
+void operator delete(void* pointer) noexcept
+{
+    __libc_free(pointer);
+}
+void operator delete[](void* pointer) noexcept
+{
+    __libc_free(pointer);
+}
+void operator delete(void* pointer, std::size_t) noexcept
+{
+    __libc_free(pointer);
+}
+void operator delete[](void* pointer, std::size_t) noexcept
+{
+    __libc_free(pointer);
+}
+void operator delete(void* pointer, std::align_val_t) noexcept
+{
+    __libc_free(pointer);
+}
+void operator delete[](void* pointer, std::align_val_t) noexcept
+{
+    __libc_free(pointer);
+}
+void operator delete(void* pointer, std::size_t, std::align_val_t) noexcept
+{
+    __libc_free(pointer);
+}
+void operator delete[](void* pointer, std::size_t, std::align_val_t) noexcept
+{
+    __libc_free(pointer);
+}
 
 using namespace CoreTest;
 

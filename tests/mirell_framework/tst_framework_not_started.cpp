@@ -32,8 +32,9 @@ TEST(FrameworkNotStarted, NeedsAnAllocator)
     EXPECT_FALSE(MirellFramework::IsInitialized());
     EXPECT_EQ(MirellFramework::GetIdManager(), nullptr);
     // Information lines stay below the logging level.
-    EXPECT_EQ(g_lines, (std::vector<std::string>{"[MRL][W]MirellFramework::StartUp() failed, need allocator instance.\n",
-                                                 "[MRL][W]MirellFramework is not started.\n"}));
+    EXPECT_EQ(g_lines,
+              (std::vector<std::string>{"[MRL][W]MirellFramework::StartUp() failed, need allocator instance.\n",
+                                        "[MRL][W]MirellFramework is not started.\n"}));
 
     static MirellSystemAllocator allocator;
     EXPECT_TRUE(MirellFramework::StartUp(&allocator, nullptr));

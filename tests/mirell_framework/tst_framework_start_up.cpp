@@ -29,9 +29,9 @@ TEST(FrameworkStartUp, RepeatedStartUpAndInitializeChangeNothing)
     {
     public:
         void* Allocate(std::size_t) override { return nullptr; }
-        void Deallocate(void*) override {}
+        void Deallocate(void*) override { }
         void* AllocateAligned(std::size_t, std::size_t) override { return nullptr; }
-        void DeallocateAligned(void*) override {}
+        void DeallocateAligned(void*) override { }
     } other;
     FrameworkTest::clearLog();
     EXPECT_TRUE(MirellFramework::StartUp(&other, nullptr));

@@ -42,7 +42,8 @@ std::string errorOf(const std::string& text)
 
 TEST(JsonReader, ParsesValuesInFileOrder)
 {
-    Json json = parse(R"({"Version": 3, "Name": "mao", "List": [1, -2.5, .5, true, false, null], "Nested": {"A": {}}})");
+    Json json =
+        parse(R"({"Version": 3, "Name": "mao", "List": [1, -2.5, .5, true, false, null], "Nested": {"A": {}}})");
     ASSERT_TRUE(json);
     Value& root = json->GetRoot();
     EXPECT_TRUE(root.IsMap());
@@ -283,7 +284,8 @@ std::string describe(Value& value)
     if (value.IsMap()) {
         std::string text = "{";
         for (const mrlString& key : value.GetKeys())
-            text += std::string(text.size() > 1 ? "," : "") + key.GetRawString() + ":" + describe(value[key.GetRawString()]);
+            text += std::string(text.size() > 1 ? "," : "") + key.GetRawString() + ":"
+                    + describe(value[key.GetRawString()]);
         return text + "}";
     }
     if (value.IsFloat()) {

@@ -79,7 +79,9 @@ TEST(MirellMoc, CreateAndRelease)
     // The copy of the file, the instance block and the containers are given back
     // (ids stay for the life of the process).
     const long afterFirst = FrameworkTest::liveAllocations();
-    { LoadedModel again; }
+    {
+        LoadedModel again;
+    }
     EXPECT_EQ(FrameworkTest::liveAllocations(), afterFirst);
     EXPECT_GE(afterFirst, before);
 

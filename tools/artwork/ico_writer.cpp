@@ -25,8 +25,8 @@ void writeBitmap(QDataStream& out, const QImage& source)
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     const int side = image.width();
     out << bitmapHeaderSize << qint32(side) << qint32(side * 2) // colour rows and mask rows
-        << quint16(1) << quint16(32) << quint32(0) << quint32(side * side * 4)
-        << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+        << quint16(1) << quint16(32) << quint32(0) << quint32(side * side * 4) << qint32(0) << qint32(0) << quint32(0)
+        << quint32(0);
     for (int y = side - 1; y >= 0; --y) { // bitmaps run bottom-up
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < side; ++x)

@@ -27,14 +27,14 @@ std::vector<Moc3Writer::ArtMesh> artMeshes()
 void addMasks(std::vector<Moc3Writer::ArtMesh>& meshes)
 {
     ModelFolderKit::addMasks(meshes, {
-        {Ids::irisLMesh, {Ids::eyeWhiteLMesh}},
-        {Ids::eyeShineLMesh, {Ids::eyeWhiteLMesh}},
-        {Ids::irisRMesh, {Ids::eyeWhiteRMesh}},
-        {Ids::eyeShineRMesh, {Ids::eyeWhiteRMesh}},
-        {Ids::fringeShadowMesh, {Ids::eyeWhiteLMesh, Ids::eyeWhiteRMesh}},
-        {Ids::hairShineMesh, {Ids::fringeMesh}},
-        {Ids::neckShadowMesh, {Ids::neckMesh}},
-    });
+                                         {Ids::irisLMesh, {Ids::eyeWhiteLMesh}},
+                                         {Ids::eyeShineLMesh, {Ids::eyeWhiteLMesh}},
+                                         {Ids::irisRMesh, {Ids::eyeWhiteRMesh}},
+                                         {Ids::eyeShineRMesh, {Ids::eyeWhiteRMesh}},
+                                         {Ids::fringeShadowMesh, {Ids::eyeWhiteLMesh, Ids::eyeWhiteRMesh}},
+                                         {Ids::hairShineMesh, {Ids::fringeMesh}},
+                                         {Ids::neckShadowMesh, {Ids::neckMesh}},
+                                     });
 }
 
 // Every object keeps the same draw order, so each group draws its objects in the
@@ -44,19 +44,26 @@ std::vector<Moc3Writer::DrawOrderGroup> drawOrderGroups(const std::vector<Moc3Wr
 {
     constexpr int headGroup = 1;
     Moc3Writer::DrawOrderGroup root = drawOrderGroupOf(meshes, {
-        Ids::hairBackMesh, Ids::neckMesh, Ids::neckShadowMesh, Ids::torsoMesh,
-        Ids::armLMesh, Ids::armRDownMesh, Ids::armRForearmMesh, Ids::armRUpperMesh,
-        Ids::collarMesh, Ids::ribbonMesh,
-    });
+                                                                   Ids::hairBackMesh,
+                                                                   Ids::neckMesh,
+                                                                   Ids::neckShadowMesh,
+                                                                   Ids::torsoMesh,
+                                                                   Ids::armLMesh,
+                                                                   Ids::armRDownMesh,
+                                                                   Ids::armRForearmMesh,
+                                                                   Ids::armRUpperMesh,
+                                                                   Ids::collarMesh,
+                                                                   Ids::ribbonMesh,
+                                                               });
     root.objects.push_back(Moc3Writer::DrawOrderObject::part(headPart, headGroup));
-    const Moc3Writer::DrawOrderGroup head = drawOrderGroupOf(meshes, {
-        Ids::ahogeMesh, Ids::faceMesh, Ids::blushMesh,
-        Ids::eyeWhiteLMesh, Ids::irisLMesh, Ids::eyeShineLMesh,
-        Ids::eyeWhiteRMesh, Ids::irisRMesh, Ids::eyeShineRMesh,
-        Ids::fringeShadowMesh, Ids::lashLMesh, Ids::lashRMesh, Ids::mouthMesh,
-        Ids::hairSideLMesh, Ids::hairSideRMesh, Ids::fringeMesh, Ids::hairShineMesh, Ids::hairClipMesh,
-        Ids::browLMesh, Ids::browRMesh,
-    });
+    const Moc3Writer::DrawOrderGroup head =
+        drawOrderGroupOf(meshes, {
+                                     Ids::ahogeMesh,     Ids::faceMesh,         Ids::blushMesh,     Ids::eyeWhiteLMesh,
+                                     Ids::irisLMesh,     Ids::eyeShineLMesh,    Ids::eyeWhiteRMesh, Ids::irisRMesh,
+                                     Ids::eyeShineRMesh, Ids::fringeShadowMesh, Ids::lashLMesh,     Ids::lashRMesh,
+                                     Ids::mouthMesh,     Ids::hairSideLMesh,    Ids::hairSideRMesh, Ids::fringeMesh,
+                                     Ids::hairShineMesh, Ids::hairClipMesh,     Ids::browLMesh,     Ids::browRMesh,
+                                 });
     return {root, head};
 }
 

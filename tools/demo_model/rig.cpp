@@ -33,8 +33,15 @@ float bulge(float place)
 // features are, moves the most and the rim the least, as on a rounded face.
 Moc3Writer::Deformer faceTurn()
 {
-    WarpDrawing warp{"WarpFace", headPart, headRotation, childSpace(headRotation), Joint::face, 4, 4,
-                     {{Ids::angleX, headAngles}, {Ids::angleY, headAngles}}, {}};
+    WarpDrawing warp{"WarpFace",
+                     headPart,
+                     headRotation,
+                     childSpace(headRotation),
+                     Joint::face,
+                     4,
+                     4,
+                     {{Ids::angleX, headAngles}, {Ids::angleY, headAngles}},
+                     {}};
     for (float turnY : bothWays) {
         for (float turnX : bothWays) {
             warp.keyforms.push_back([turnX, turnY](Point rest, Point place) {
@@ -52,8 +59,15 @@ Moc3Writer::Deformer faceTurn()
 // back) and swings at its tips with ParamHairBack.
 Moc3Writer::Deformer hairBackSwing()
 {
-    WarpDrawing warp{"WarpHairBack", hairBackPart, headRotation, childSpace(headRotation), Joint::hairBack, 2, 4,
-                     {{Ids::angleX, headAngles}, {Ids::hairBack, bothWays}}, {}};
+    WarpDrawing warp{"WarpHairBack",
+                     hairBackPart,
+                     headRotation,
+                     childSpace(headRotation),
+                     Joint::hairBack,
+                     2,
+                     4,
+                     {{Ids::angleX, headAngles}, {Ids::hairBack, bothWays}},
+                     {}};
     for (float swing : bothWays) {
         for (float turnX : bothWays) {
             warp.keyforms.push_back([turnX, swing](Point rest, Point place) {
@@ -68,8 +82,15 @@ Moc3Writer::Deformer hairBackSwing()
 // The fringe swings at its tips with ParamHairFront.
 Moc3Writer::Deformer fringeSwing()
 {
-    WarpDrawing warp{"WarpFringe", hairFrontPart, faceWarp, childSpace(faceWarp), Joint::fringe, 3, 2,
-                     {{Ids::hairFront, bothWays}}, {}};
+    WarpDrawing warp{"WarpFringe",
+                     hairFrontPart,
+                     faceWarp,
+                     childSpace(faceWarp),
+                     Joint::fringe,
+                     3,
+                     2,
+                     {{Ids::hairFront, bothWays}},
+                     {}};
     for (float swing : bothWays) {
         warp.keyforms.push_back([swing](Point rest, Point place) {
             return Point{rest.x + swing * 34 * place.y * place.y, rest.y - std::abs(swing) * 6 * place.y};
@@ -81,8 +102,8 @@ Moc3Writer::Deformer fringeSwing()
 // Breathing in lifts the shoulders and widens the chest a little.
 Moc3Writer::Deformer breathing()
 {
-    WarpDrawing warp{"WarpBody", bodyPart, bodyRotation, childSpace(bodyRotation), Joint::body, 2, 3,
-                     {{Ids::breath, {0, 1}}}, {}};
+    WarpDrawing warp{
+        "WarpBody", bodyPart, bodyRotation, childSpace(bodyRotation), Joint::body, 2, 3, {{Ids::breath, {0, 1}}}, {}};
     for (float breath : {0.0f, 1.0f}) {
         warp.keyforms.push_back([breath](Point rest, Point place) {
             const float upper = 1 - place.y;
@@ -97,28 +118,17 @@ Moc3Writer::Deformer breathing()
 LocalSpace childSpace(DeformerIndex deformer)
 {
     switch (deformer) {
-    case noDeformer:
-        return LocalSpace::canvas(canvas);
-    case bodyRotation:
-        return LocalSpace::around(Joint::waist, canvas);
-    case bodyWarp:
-        return LocalSpace::across(Joint::body);
-    case headRotation:
-        return LocalSpace::around(Joint::neck, canvas);
-    case faceWarp:
-        return LocalSpace::across(Joint::face);
-    case hairBackWarp:
-        return LocalSpace::across(Joint::hairBack);
-    case fringeWarp:
-        return LocalSpace::across(Joint::fringe);
-    case hairSideLRotation:
-        return LocalSpace::around(Joint::hairSideRootL, canvas);
-    case hairSideRRotation:
-        return LocalSpace::around(mirrored(Joint::hairSideRootL), canvas);
-    case ahogeRotation:
-        return LocalSpace::around(Joint::ahogeRoot, canvas);
-    case forearmRRotation:
-        return LocalSpace::around(Joint::elbowR, canvas);
+    case noDeformer: return LocalSpace::canvas(canvas);
+    case bodyRotation: return LocalSpace::around(Joint::waist, canvas);
+    case bodyWarp: return LocalSpace::across(Joint::body);
+    case headRotation: return LocalSpace::around(Joint::neck, canvas);
+    case faceWarp: return LocalSpace::across(Joint::face);
+    case hairBackWarp: return LocalSpace::across(Joint::hairBack);
+    case fringeWarp: return LocalSpace::across(Joint::fringe);
+    case hairSideLRotation: return LocalSpace::around(Joint::hairSideRootL, canvas);
+    case hairSideRRotation: return LocalSpace::around(mirrored(Joint::hairSideRootL), canvas);
+    case ahogeRotation: return LocalSpace::around(Joint::ahogeRoot, canvas);
+    case forearmRRotation: return LocalSpace::around(Joint::elbowR, canvas);
     }
     throw std::out_of_range("no deformer " + std::to_string(int(deformer)));
 }
@@ -127,27 +137,14 @@ LocalSpace childSpace(DeformerIndex deformer)
 std::vector<Moc3Writer::Parameter> parameters()
 {
     return {
-        {Ids::angleX, -30, 30, 0},
-        {Ids::angleY, -30, 30, 0},
-        {Ids::angleZ, -30, 30, 0},
+        {Ids::angleX, -30, 30, 0},     {Ids::angleY, -30, 30, 0},  {Ids::angleZ, -30, 30, 0},
         {Ids::eyeLOpen, 0, 1.2f, 1}, // above 1: wide open
-        {Ids::eyeROpen, 0, 1.2f, 1},
-        {Ids::eyeSmile, 0, 1, 0},
-        {Ids::eyeBallX, -1, 1, 0},
-        {Ids::eyeBallY, -1, 1, 0},
-        {Ids::browLY, -1, 1, 0},
-        {Ids::browRY, -1, 1, 0},
-        {Ids::mouthForm, -1, 1, 0},
-        {Ids::mouthOpenY, 0, 1, 0},
-        {Ids::cheek, 0, 1, 0},
-        {Ids::bodyAngleX, -10, 10, 0},
-        {Ids::breath, 0, 1, 0},
-        {Ids::hairFront, -1, 1, 0},
-        {Ids::hairSide, -1, 1, 0},
-        {Ids::hairBack, -1, 1, 0},
-        {Ids::hairAhoge, -1, 1, 0},
-        {Ids::handWave, -1, 1, 0},
-        {Ids::armRDown, 0, 1, 1}, // the hanging arm shows first
+        {Ids::eyeROpen, 0, 1.2f, 1},   {Ids::eyeSmile, 0, 1, 0},   {Ids::eyeBallX, -1, 1, 0},
+        {Ids::eyeBallY, -1, 1, 0},     {Ids::browLY, -1, 1, 0},    {Ids::browRY, -1, 1, 0},
+        {Ids::mouthForm, -1, 1, 0},    {Ids::mouthOpenY, 0, 1, 0}, {Ids::cheek, 0, 1, 0},
+        {Ids::bodyAngleX, -10, 10, 0}, {Ids::breath, 0, 1, 0},     {Ids::hairFront, -1, 1, 0},
+        {Ids::hairSide, -1, 1, 0},     {Ids::hairBack, -1, 1, 0},  {Ids::hairAhoge, -1, 1, 0},
+        {Ids::handWave, -1, 1, 0},     {Ids::armRDown, 0, 1, 1}, // the hanging arm shows first
         {Ids::armRWave, 0, 1, 0},
     };
 }
@@ -156,18 +153,10 @@ std::vector<Moc3Writer::Parameter> parameters()
 std::vector<Moc3Writer::Part> parts()
 {
     return {
-        part(Ids::partBody, -1),
-        part(Ids::partHairBack, bodyPart),
-        part(Ids::partArmL, bodyPart),
-        part(Ids::armRDown, bodyPart),
-        part(Ids::armRWave, bodyPart, false),
-        part(Ids::partHead, bodyPart),
-        part(Ids::partFace, headPart),
-        part(Ids::partEyes, headPart),
-        part(Ids::partBrows, headPart),
-        part(Ids::partMouth, headPart),
-        part(Ids::partHairSide, headPart),
-        part(Ids::partHairFront, headPart),
+        part(Ids::partBody, -1),        part(Ids::partHairBack, bodyPart),    part(Ids::partArmL, bodyPart),
+        part(Ids::armRDown, bodyPart),  part(Ids::armRWave, bodyPart, false), part(Ids::partHead, bodyPart),
+        part(Ids::partFace, headPart),  part(Ids::partEyes, headPart),        part(Ids::partBrows, headPart),
+        part(Ids::partMouth, headPart), part(Ids::partHairSide, headPart),    part(Ids::partHairFront, headPart),
         part(Ids::partAhoge, headPart),
     };
 }

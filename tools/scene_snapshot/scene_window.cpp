@@ -31,7 +31,9 @@ Item {
 } // namespace
 
 SceneWindow::SceneWindow(Qt3DCore::QEntity* root, QSize size)
-    : m_view(std::make_unique<QQuickView>()), m_root(root), m_size(size)
+    : m_view(std::make_unique<QQuickView>())
+    , m_root(root)
+    , m_size(size)
 {
 }
 

@@ -25,7 +25,7 @@ int fail(const QString& problem, int status)
 }
 
 // The tool speaks for itself; the libraries' diagnostics would only clutter its one line.
-void quietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+void quietMessages(QtMsgType, const QMessageLogContext&, const QString&) { }
 
 // The model libraries announce their start on standard output, which the tool does not
 // otherwise use: a script that runs it sees only the picture and the error line.

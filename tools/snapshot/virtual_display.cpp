@@ -35,8 +35,8 @@ bool needsVirtualDisplay()
 
 QString restartUnderVirtualDisplay(int argc, char* argv[], QSize pictureSize)
 {
-    const QByteArray screen = QByteArray("-screen 0 ") + QByteArray::number(std::max(pictureSize.width(), 1280)) + 'x' +
-                              QByteArray::number(std::max(pictureSize.height(), 1024)) + "x24";
+    const QByteArray screen = QByteArray("-screen 0 ") + QByteArray::number(std::max(pictureSize.width(), 1280)) + 'x'
+                              + QByteArray::number(std::max(pictureSize.height(), 1024)) + "x24";
     std::vector<char*> command{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
                                const_cast<char*>(screen.constData())};
     for (int i = 0; i < argc; ++i)

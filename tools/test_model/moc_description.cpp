@@ -61,20 +61,13 @@ Moc3Writer::Parameter parameter(const char* id, float minimum, float maximum, fl
 std::vector<Moc3Writer::Parameter> parameters()
 {
     return {
-        parameter(Ids::angleX, -30, 30, 0),
-        parameter(Ids::angleY, -30, 30, 0),
-        parameter(Ids::angleZ, -30, 30, 0),
-        parameter(Ids::eyeLOpen, 0, 1, 1),
-        parameter(Ids::eyeROpen, 0, 1, 1),
-        parameter(Ids::mouthForm, -1, 1, 0),
-        parameter(Ids::mouthOpenY, 0, 1, 0),
-        parameter(Ids::cheek, 0, 1, 0),
-        parameter(Ids::bodyAngleX, -10, 10, 0),
-        parameter(Ids::breath, 0, 1, 0),
-        parameter(Ids::hairFront, -1, 1, 0),
-        parameter(Ids::hairSide, -1, 1, 0),
-        parameter(Ids::angry, 0, 1, 0),
-        parameter(Ids::armLA, 0, 1, 1), // the hanging arm shows first
+        parameter(Ids::angleX, -30, 30, 0),     parameter(Ids::angleY, -30, 30, 0),
+        parameter(Ids::angleZ, -30, 30, 0),     parameter(Ids::eyeLOpen, 0, 1, 1),
+        parameter(Ids::eyeROpen, 0, 1, 1),      parameter(Ids::mouthForm, -1, 1, 0),
+        parameter(Ids::mouthOpenY, 0, 1, 0),    parameter(Ids::cheek, 0, 1, 0),
+        parameter(Ids::bodyAngleX, -10, 10, 0), parameter(Ids::breath, 0, 1, 0),
+        parameter(Ids::hairFront, -1, 1, 0),    parameter(Ids::hairSide, -1, 1, 0),
+        parameter(Ids::angry, 0, 1, 0),         parameter(Ids::armLA, 0, 1, 1), // the hanging arm shows first
         parameter(Ids::armLB, 0, 1, 0),
     };
 }
@@ -88,14 +81,10 @@ Moc3Writer::Part part(const char* id, int parent, bool visible = true)
 std::vector<Moc3Writer::Part> parts()
 {
     return {
-        part(Ids::partBody, -1),
-        part(Ids::armLA, body),
-        part(Ids::armLB, body, false),
-        part(Ids::partHandLB, body, false),
-        part(Ids::partHead, body),
-        part(Ids::partFace, head),
-        part(Ids::partHairFront, head),
-        part(Ids::partHairSideL, head),
+        part(Ids::partBody, -1),        part(Ids::armLA, body),
+        part(Ids::armLB, body, false),  part(Ids::partHandLB, body, false),
+        part(Ids::partHead, body),      part(Ids::partFace, head),
+        part(Ids::partHairFront, head), part(Ids::partHairSideL, head),
         part(Ids::partHairSideR, head),
     };
 }
@@ -136,12 +125,12 @@ std::vector<Moc3Writer::Deformer> deformers()
         rotationDeformer("RotationHead", head, bodyRotation, bodySpace, neck, {Ids::angleZ, {-30, 0, 30}},
                          {15, 0, -15}),
         faceTurn(),
-        rotationDeformer("RotationHairFront", hairFront, faceWarp, faceSpace, hairFrontRoot,
-                         {Ids::hairFront, centred}, {-12, 0, 12}),
-        rotationDeformer("RotationHairSideL", hairSideL, faceWarp, faceSpace, hairSideLRoot,
-                         {Ids::hairSide, centred}, {-10, 0, 10}),
-        rotationDeformer("RotationHairSideR", hairSideR, faceWarp, faceSpace, hairSideRRoot,
-                         {Ids::hairSide, centred}, {-10, 0, 10}),
+        rotationDeformer("RotationHairFront", hairFront, faceWarp, faceSpace, hairFrontRoot, {Ids::hairFront, centred},
+                         {-12, 0, 12}),
+        rotationDeformer("RotationHairSideL", hairSideL, faceWarp, faceSpace, hairSideLRoot, {Ids::hairSide, centred},
+                         {-10, 0, 10}),
+        rotationDeformer("RotationHairSideR", hairSideR, faceWarp, faceSpace, hairSideRRoot, {Ids::hairSide, centred},
+                         {-10, 0, 10}),
     };
 }
 
@@ -220,8 +209,8 @@ MeshDrawing eyeDrawing(const char* mesh, const char* openParameter, PixelBox are
         return [=](Point rest) {
             Point moved = rest;
             if (angry) {
-                const float inner = innerSideIsRight ? share(rest.x, area.left, area.right)
-                                                     : share(rest.x, area.right, area.left);
+                const float inner =
+                    innerSideIsRight ? share(rest.x, area.left, area.right) : share(rest.x, area.right, area.left);
                 moved.y += 14 * inner * (1 - share(rest.y, area.top, area.bottom));
             }
             if (!open)

@@ -32,7 +32,7 @@ public:
     ~FolderOpenings() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
 
 public slots:
-    void open(const QUrl&) {}
+    void open(const QUrl&) { }
 };
 
 } // namespace
@@ -67,7 +67,8 @@ QString takePageShots(const QString& model, const QString& outputFolder)
                 window->findChild<QObject*>(QStringList{"modelTab", "motionTab", "parameterTab", "detailsTab"}[page]))
             tab->setProperty("checked", true);
         SceneSnapshot::waitForFrames(*window, 30); // the model moves a little with its idle motion
-        const QString problem = SceneSnapshot::savePng(window->grabWindow(), outputFolder + QLatin1Char('/') + pages[page]);
+        const QString problem =
+            SceneSnapshot::savePng(window->grabWindow(), outputFolder + QLatin1Char('/') + pages[page]);
         if (!problem.isEmpty())
             return problem;
     }
@@ -78,7 +79,8 @@ QString takePageShots(const QString& model, const QString& outputFolder)
     if (QObject* history = window->findChild<QObject*>(QStringLiteral("messageHistory")))
         QMetaObject::invokeMethod(history, "open");
     SceneSnapshot::waitForFrames(*window, 30);
-    const QString problem = SceneSnapshot::savePng(window->grabWindow(), outputFolder + QStringLiteral("/messages.png"));
+    const QString problem =
+        SceneSnapshot::savePng(window->grabWindow(), outputFolder + QStringLiteral("/messages.png"));
     if (!problem.isEmpty())
         return problem;
     SceneSnapshot::waitForFrames(*window, 1);

@@ -17,7 +17,8 @@ void writeVersionBanner()
                                      coreVersionMinor, coreVersionPatch);
     std::fflush(stdout);
     if (length > 0) {
-        [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, line, std::size_t(length)); // nowhere to report a failure
+        [[maybe_unused]] const ssize_t written =
+            ::write(STDOUT_FILENO, line, std::size_t(length)); // nowhere to report a failure
     }
 }
 

@@ -80,7 +80,10 @@ void internIds(const char** texts, int count, mrlVector<const MirellId*>& ids)
 
 } // namespace
 
-MirellModel::MirellModel(Core::mrlModel* model) : m_model(model) {}
+MirellModel::MirellModel(Core::mrlModel* model)
+    : m_model(model)
+{
+}
 
 MirellModel::~MirellModel()
 {
@@ -190,8 +193,8 @@ void MirellModel::SaveParameters()
 
 void MirellModel::LoadParameters()
 {
-    const int count = m_savedParameters.GetSize() < GetParameterCount() ? m_savedParameters.GetSize()
-                                                                        : GetParameterCount();
+    const int count =
+        m_savedParameters.GetSize() < GetParameterCount() ? m_savedParameters.GetSize() : GetParameterCount();
     for (int i = 0; i < count; ++i)
         m_parameterValues[i] = m_savedParameters[i];
 }

@@ -30,9 +30,7 @@ void MirellExpressionMotion::DoUpdateParameters(MirellModel* model, float, float
         case ExpressionBlendType_Overwrite:
             model->SetParameterValue(parameter.ParameterId, parameter.Value, fadeWeight);
             break;
-        default:
-            model->AddParameterValue(parameter.ParameterId, parameter.Value, fadeWeight);
-            break;
+        default: model->AddParameterValue(parameter.ParameterId, parameter.Value, fadeWeight); break;
         }
     }
 }

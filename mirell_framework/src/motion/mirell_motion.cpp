@@ -19,7 +19,9 @@ namespace {
 class EffectTargets
 {
 public:
-    EffectTargets(const mrlVector<MirellIdHandle>& ids, const char* name) : m_ids(ids), m_count(ids.GetSize())
+    EffectTargets(const mrlVector<MirellIdHandle>& ids, const char* name)
+        : m_ids(ids)
+        , m_count(ids.GetSize())
     {
         if (m_count > MirellMotion::MaximumEffectTargets) {
             MirellFramework::Log(MirellLogLevel_Debug, "[MRL][D]too many %s targets : %d\n", name, m_count);

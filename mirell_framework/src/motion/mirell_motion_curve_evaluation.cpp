@@ -48,14 +48,10 @@ float EvaluateInverseSteppedSegment(const MirellMotionPoint* points, float)
 MirellMotionSegmentEvaluate GetSegmentEvaluate(int segmentType)
 {
     switch (segmentType) {
-    case MirellMotionSegmentType_Bezier:
-        return EvaluateBezierSegment;
-    case MirellMotionSegmentType_Stepped:
-        return EvaluateSteppedSegment;
-    case MirellMotionSegmentType_InverseStepped:
-        return EvaluateInverseSteppedSegment;
-    default:
-        return EvaluateLinearSegment;
+    case MirellMotionSegmentType_Bezier: return EvaluateBezierSegment;
+    case MirellMotionSegmentType_Stepped: return EvaluateSteppedSegment;
+    case MirellMotionSegmentType_InverseStepped: return EvaluateInverseSteppedSegment;
+    default: return EvaluateLinearSegment;
     }
 }
 

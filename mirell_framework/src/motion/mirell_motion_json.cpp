@@ -32,7 +32,10 @@ int targetOf(Value& target)
 class DropReport
 {
 public:
-    explicit DropReport(const char* others) : m_others(others) {}
+    explicit DropReport(const char* others)
+        : m_others(others)
+    {
+    }
     DropReport(const DropReport&) = delete;
     DropReport& operator=(const DropReport&) = delete;
     ~DropReport()
@@ -73,8 +76,9 @@ class SegmentNumbers
 {
 public:
     explicit SegmentNumbers(Value& segments)
-        : m_segments(segments), m_array(dynamic_cast<Utils::Array*>(&segments)),
-          m_numbers(m_array ? m_array->GetNumbers() : nullptr)
+        : m_segments(segments)
+        , m_array(dynamic_cast<Utils::Array*>(&segments))
+        , m_numbers(m_array ? m_array->GetNumbers() : nullptr)
     {
     }
 

@@ -5,7 +5,9 @@
 namespace Pelora::Mirell::Framework {
 
 MirellMotionQueueEntry::MirellMotionQueueEntry(AMirellMotion* motion, bool autoDelete)
-    : m_autoDelete(autoDelete), m_motion(motion), m_handle(reinterpret_cast<MirellMotionQueueEntryHandle>(this))
+    : m_autoDelete(autoDelete)
+    , m_motion(motion)
+    , m_handle(reinterpret_cast<MirellMotionQueueEntryHandle>(this))
 {
 }
 

@@ -19,8 +19,7 @@ using namespace Physics;
 // The core index of `parameter`, resolved through the model on first use and kept
 // in `cachedIndex`; -1 when the model does not have the parameter. The model gives
 // such ids a virtual index beyond its arrays, said once.
-int coreParameterIndex(MirellModel& model, const MirellPhysicsParameter& parameter, int& cachedIndex,
-                       const char* role)
+int coreParameterIndex(MirellModel& model, const MirellPhysicsParameter& parameter, int& cachedIndex, const char* role)
 {
     if (cachedIndex < 0) {
         cachedIndex = model.GetParameterIndex(parameter.Id);
@@ -46,8 +45,8 @@ void gatherInputs(MirellModel& model, const MirellPhysicsSubRig& setting, Mirell
         if (index < 0)
             continue;
         input.GetNormalizedParameterValue(translation, angle, values[index], minimums[index], maximums[index],
-                                          defaults[index], setting.NormalizationPosition,
-                                          setting.NormalizationAngle, input.Reflect, weight);
+                                          defaults[index], setting.NormalizationPosition, setting.NormalizationAngle,
+                                          input.Reflect, weight);
     }
 }
 
@@ -150,12 +149,9 @@ void MirellPhysics::Evaluate(MirellModel* model, float deltaTimeSeconds)
             continue;
 
         MirellPhysicsParticle* strand = rig.Particles.GetPtr() + setting.BaseParticleIndex;
-        const StrandForces forces{translation,
-                                  angle,
-                                  m_wind,
-                                  movementThresholdFactor * setting.NormalizationPosition.Maximum,
-                                  deltaTimeSeconds,
-                                  airResistance};
+        const StrandForces forces{translation,      angle,
+                                  m_wind,           movementThresholdFactor * setting.NormalizationPosition.Maximum,
+                                  deltaTimeSeconds, airResistance};
         updateStrand(strand, setting.ParticleCount, forces);
         applyOutputs(*model, setting, rig.Outputs.GetPtr() + setting.BaseOutputIndex, strand, m_gravity);
     }

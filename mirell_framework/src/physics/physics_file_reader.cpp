@@ -114,9 +114,8 @@ int appendEntries(Value& array, int setting, const char* kinds, const char* meta
             ++withoutRoom;
     }
     if (withoutRoom > 0)
-        MirellFramework::Log(MirellLogLevel_Warning,
-                             "[MRL][W]Physics setting %d: %s dropped beyond %s: %d.\n", setting, kinds, metaKey,
-                             withoutRoom);
+        MirellFramework::Log(MirellLogLevel_Warning, "[MRL][W]Physics setting %d: %s dropped beyond %s: %d.\n", setting,
+                             kinds, metaKey, withoutRoom);
     return target.GetSize() - before;
 }
 
@@ -174,12 +173,12 @@ PhysicsRig* readPhysicsRig(Value& root)
         setting.BaseInputIndex = rig->Inputs.GetSize();
         setting.BaseOutputIndex = rig->Outputs.GetSize();
         setting.BaseParticleIndex = rig->Particles.GetSize();
-        setting.InputCount = appendEntries(source["Input"], i, "inputs", "Meta.TotalInputCount", inputCapacity,
-                                           rig->Inputs, readInput);
+        setting.InputCount =
+            appendEntries(source["Input"], i, "inputs", "Meta.TotalInputCount", inputCapacity, rig->Inputs, readInput);
         setting.OutputCount = appendEntries(source["Output"], i, "outputs", "Meta.TotalOutputCount", outputCapacity,
                                             rig->Outputs, readOutput);
-        setting.ParticleCount = appendEntries(source["Vertices"], i, "vertices", "Meta.VertexCount",
-                                              particleCapacity, rig->Particles, readParticle);
+        setting.ParticleCount = appendEntries(source["Vertices"], i, "vertices", "Meta.VertexCount", particleCapacity,
+                                              rig->Particles, readParticle);
         rig->Settings.PushBack(setting);
         warnUnreachableOutputs(*rig, setting, i);
     }

@@ -10,10 +10,11 @@ namespace {
 
 template <float MirellVector2::*axis>
 void addTranslation(MirellVector2& translation, float&, float value, float parameterMinimum, float parameterMaximum,
-                    float, const MirellPhysicsNormalization& position, const MirellPhysicsNormalization&,
-                    bool reflect, float weight)
+                    float, const MirellPhysicsNormalization& position, const MirellPhysicsNormalization&, bool reflect,
+                    float weight)
 {
-    translation.*axis += normalizedParameterValue(value, parameterMinimum, parameterMaximum, position, reflect) * weight;
+    translation.*axis +=
+        normalizedParameterValue(value, parameterMinimum, parameterMaximum, position, reflect) * weight;
 }
 
 void addAngle(MirellVector2&, float& angle, float value, float parameterMinimum, float parameterMaximum, float,
@@ -34,9 +35,8 @@ float translationValue(MirellVector2 translation, const MirellPhysicsParticle*, 
 float angleValue(MirellVector2 translation, const MirellPhysicsParticle* strand, int vertexIndex, bool reflect,
                  MirellVector2 gravity)
 {
-    const MirellVector2 parent = vertexIndex >= 2
-                                     ? strand[vertexIndex - 1].Position - strand[vertexIndex - 2].Position
-                                     : -gravity;
+    const MirellVector2 parent =
+        vertexIndex >= 2 ? strand[vertexIndex - 1].Position - strand[vertexIndex - 2].Position : -gravity;
     const float radians = directionToRadians(parent, translation);
     return reflect ? -radians : radians;
 }
@@ -99,14 +99,14 @@ float normalizedParameterValue(float value, float parameterMinimum, float parame
     float result = normalization.Default;
     if (offset > 0.0f) {
         const float halfRange = high - middle;
-        result = halfRange == 0.0f ? 0.0f
-                                   : (normalizedHigh - normalization.Default) / halfRange * offset
-                                         + normalization.Default;
+        result = halfRange == 0.0f
+                     ? 0.0f
+                     : (normalizedHigh - normalization.Default) / halfRange * offset + normalization.Default;
     } else if (offset < 0.0f) {
         const float halfRange = low - middle;
-        result = halfRange == 0.0f ? 0.0f
-                                   : (normalizedLow - normalization.Default) / halfRange * offset
-                                         + normalization.Default;
+        result = halfRange == 0.0f
+                     ? 0.0f
+                     : (normalizedLow - normalization.Default) / halfRange * offset + normalization.Default;
     }
     return reflect ? result : -result;
 }

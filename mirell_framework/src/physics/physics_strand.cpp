@@ -47,8 +47,7 @@ void updateStrand(MirellPhysicsParticle* strand, int particleCount, const Strand
         const float turn = directionToRadians(particle.LastGravity, gravity) / forces.airResistance;
         rotateWithTurnedX(direction, turn);
 
-        particle.Position = previous.Position + direction + particle.Velocity * delay
-                            + particle.Force * delay * delay;
+        particle.Position = previous.Position + direction + particle.Velocity * delay + particle.Force * delay * delay;
 
         MirellVector2 segment = particle.Position - previous.Position;
         normalize(segment);

@@ -16,7 +16,7 @@ struct StrandForces
     MirellVector2 translation; // where the first particle goes
     float angle;               // degrees; turns the direction of gravity
     MirellVector2 wind;
-    float threshold;           // particle x values nearer to 0 than this become 0
+    float threshold; // particle x values nearer to 0 than this become 0
     float deltaTimeSeconds;
     float airResistance;
 };

@@ -65,17 +65,17 @@ float fadeTime(Value& value)
 } // namespace
 
 MirellModelSettingJson::MirellModelSettingJson(const char* buffer, std::size_t size)
-    : m_json(buffer ? Utils::MirellJson::Create(buffer, size) : nullptr),
-      m_groups(&Root()[GroupsKey]),
-      m_moc(&Root()[FileReferencesKey][MocKey]),
-      m_motions(&Root()[FileReferencesKey][MotionsKey]),
-      m_expressions(&Root()[FileReferencesKey][ExpressionsKey]),
-      m_textures(&Root()[FileReferencesKey][TexturesKey]),
-      m_physics(&Root()[FileReferencesKey][PhysicsKey]),
-      m_pose(&Root()[FileReferencesKey][PoseKey]),
-      m_hitAreas(&Root()[HitAreasKey]),
-      m_eyeBlinkIds(&ParameterIdsOfGroup(EyeBlinkGroupName)),
-      m_lipSyncIds(&ParameterIdsOfGroup(LipSyncGroupName))
+    : m_json(buffer ? Utils::MirellJson::Create(buffer, size) : nullptr)
+    , m_groups(&Root()[GroupsKey])
+    , m_moc(&Root()[FileReferencesKey][MocKey])
+    , m_motions(&Root()[FileReferencesKey][MotionsKey])
+    , m_expressions(&Root()[FileReferencesKey][ExpressionsKey])
+    , m_textures(&Root()[FileReferencesKey][TexturesKey])
+    , m_physics(&Root()[FileReferencesKey][PhysicsKey])
+    , m_pose(&Root()[FileReferencesKey][PoseKey])
+    , m_hitAreas(&Root()[HitAreasKey])
+    , m_eyeBlinkIds(&ParameterIdsOfGroup(EyeBlinkGroupName))
+    , m_lipSyncIds(&ParameterIdsOfGroup(LipSyncGroupName))
 {
 }
 

@@ -24,19 +24,25 @@ int hashOf(const char* text, int length)
 
 } // namespace
 
-mrlString::mrlString() : m_serialNumber(++g_serialNumbers)
+mrlString::mrlString()
+    : m_serialNumber(++g_serialNumbers)
 {
     m_inline[0] = '\0';
 }
 
-mrlString::mrlString(const char* text) : mrlString(text, text ? int(std::strlen(text)) : 0) {}
+mrlString::mrlString(const char* text)
+    : mrlString(text, text ? int(std::strlen(text)) : 0)
+{
+}
 
-mrlString::mrlString(const char* text, int length) : m_serialNumber(++g_serialNumbers)
+mrlString::mrlString(const char* text, int length)
+    : m_serialNumber(++g_serialNumbers)
 {
     Assign(text, length);
 }
 
-mrlString::mrlString(const mrlString& other) : m_serialNumber(++g_serialNumbers)
+mrlString::mrlString(const mrlString& other)
+    : m_serialNumber(++g_serialNumbers)
 {
     Assign(other.GetRawString(), other.m_length);
 }

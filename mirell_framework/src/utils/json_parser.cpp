@@ -125,16 +125,10 @@ JsonParser::Element JsonParser::ParseValue()
         case '6':
         case '7':
         case '8':
-        case '9':
-            return ParseNumber();
-        case '[':
-            ++m_position;
-            return ParseArray();
-        case '{':
-            ++m_position;
-            return ParseMap();
-        case ']':
-            return nullptr; // no value: an array ends here
+        case '9': return ParseNumber();
+        case '[': ++m_position; return ParseArray();
+        case '{': ++m_position; return ParseMap();
+        case ']': return nullptr; // no value: an array ends here
         case 't':
             if (remaining < 4) {
                 Fail("parse true");
@@ -156,14 +150,9 @@ JsonParser::Element JsonParser::ParseValue()
             }
             m_position += 4;
             return Create<NullValue>();
-        case ',':
-            Fail("illegal ',' position");
-            return nullptr;
-        case '\n':
-            ++m_lineCount;
-            break;
-        default:
-            break; // spaces and any stray text are passed over
+        case ',': Fail("illegal ',' position"); return nullptr;
+        case '\n': ++m_lineCount; break;
+        default: break; // spaces and any stray text are passed over
         }
     }
     Fail("illegal end of value");
@@ -224,9 +213,7 @@ bool JsonParser::ParseString()
         case 'n': escaped = '\n'; break;
         case 'r': escaped = '\r'; break;
         case 't': escaped = '\t'; break;
-        case 'u':
-            Fail("parse string/unicode escape not supported");
-            return false;
+        case 'u': Fail("parse string/unicode escape not supported"); return false;
         default: break; // '"', '/', '\\' and any other character stand for themselves
         }
         bytes.PushBack(escaped);
@@ -277,10 +264,10 @@ Value* JsonParser::ParseArray()
     Array* array = nullptr;
     if (closed) {
         --m_depth;
-        array = onlyNumbers ? Array::Create(m_arena, m_pendingNumbers.GetPtr() + firstNumber,
-                                            m_pendingNumbers.GetSize() - firstNumber)
-                            : Array::Create(m_arena, m_pendingItems.GetPtr() + firstItem,
-                                            m_pendingItems.GetSize() - firstItem);
+        array = onlyNumbers
+                    ? Array::Create(m_arena, m_pendingNumbers.GetPtr() + firstNumber,
+                                    m_pendingNumbers.GetSize() - firstNumber)
+                    : Array::Create(m_arena, m_pendingItems.GetPtr() + firstItem, m_pendingItems.GetSize() - firstItem);
         if (!array)
             Fail("out of memory");
     }

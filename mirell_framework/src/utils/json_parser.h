@@ -16,7 +16,11 @@ namespace Pelora::Mirell::Framework::Utils {
 class JsonParser
 {
 public:
-    JsonParser(const char* buffer, std::size_t size) : m_buffer(buffer), m_size(size) {}
+    JsonParser(const char* buffer, std::size_t size)
+        : m_buffer(buffer)
+        , m_size(size)
+    {
+    }
 
     // The root value, or null on an error or when the buffer holds no value. The
     // caller owns it (and ends it with DeleteValue); its memory is this parser's
@@ -33,7 +37,10 @@ private:
     struct Element
     {
         // Not explicit: every path of ParseValue that reads no number returns a value.
-        Element(Value* read = nullptr) : value(read) {}
+        Element(Value* read = nullptr)
+            : value(read)
+        {
+        }
         Value* value;
         bool isNumber = false;
         float number = 0.0f;

@@ -28,7 +28,9 @@ struct ValueArena::Block
 };
 
 ValueArena::ValueArena(ValueArena&& other) noexcept
-    : m_newest(other.m_newest), m_free(other.m_free), m_end(other.m_end)
+    : m_newest(other.m_newest)
+    , m_free(other.m_free)
+    , m_end(other.m_end)
 {
     other.m_newest = nullptr;
     other.m_free = nullptr;
@@ -47,8 +49,8 @@ ValueArena::~ValueArena()
 void* ValueArena::Allocate(std::size_t size, std::size_t alignment)
 {
     char* start = alignedUp(m_free, alignment);
-    const bool fits = m_newest && reinterpret_cast<std::uintptr_t>(start) + size
-                                      <= reinterpret_cast<std::uintptr_t>(m_end);
+    const bool fits =
+        m_newest && reinterpret_cast<std::uintptr_t>(start) + size <= reinterpret_cast<std::uintptr_t>(m_end);
     if (!fits && m_newest && size > largestBlockBytes / 16) {
         // A large request (the elements of a long array) gets a block of its own
         // behind the newest one, so that the newest one's rest is not wasted.

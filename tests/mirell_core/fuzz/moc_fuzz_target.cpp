@@ -34,7 +34,10 @@ struct AlignedBlock
 class ValueSource
 {
 public:
-    explicit ValueSource(std::uint64_t seed) : m_state(seed | 1) {}
+    explicit ValueSource(std::uint64_t seed)
+        : m_state(seed | 1)
+    {
+    }
 
     std::uint32_t next()
     {
@@ -61,7 +64,7 @@ private:
     std::uint64_t m_state;
 };
 
-void silentSink(const char*) {}
+void silentSink(const char*) { }
 
 } // namespace
 

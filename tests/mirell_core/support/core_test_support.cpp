@@ -48,9 +48,13 @@ void LogCapture::clear()
     capturedLines().clear();
 }
 
-LoadedModel::LoadedModel(const Moc3Writer::Model& description) : LoadedModel(Moc3Writer::writeMoc3(description)) {}
+LoadedModel::LoadedModel(const Moc3Writer::Model& description)
+    : LoadedModel(Moc3Writer::writeMoc3(description))
+{
+}
 
-LoadedModel::LoadedModel(const Moc3Writer::FileBytes& file) : m_file(file)
+LoadedModel::LoadedModel(const Moc3Writer::FileBytes& file)
+    : m_file(file)
 {
     m_moc = mrlReviveMocInPlace(m_file.data(), unsigned(m_file.size()));
     if (m_moc)
@@ -156,7 +160,8 @@ Moc3Writer::Model sampleModel()
     using Moc3Writer::DrawOrderObject;
     Moc3Writer::Model model = emptyModel();
     model.parameters = {parameter("Angle", -30, 30, 0), parameter("Open", 0, 1, 1, 1), parameter("Sway", -1, 1, 0)};
-    model.parts = {{"Body", -1, true, true, {}, {500}}, {"Face", 0, true, true, {{"Angle", {-30, 0, 30}}}, {400, 450, 600}}};
+    model.parts = {{"Body", -1, true, true, {}, {500}},
+                   {"Face", 0, true, true, {{"Angle", {-30, 0, 30}}}, {400, 450, 600}}};
 
     Moc3Writer::WarpDeformer bend;
     bend.rows = 2;

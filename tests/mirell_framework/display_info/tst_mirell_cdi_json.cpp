@@ -64,17 +64,20 @@ TEST(MirellCdiJson, ListsAndTheirEntries)
              {"Id": "ParamEyeLOpen", "Name": "Left eye"}],
              "ParameterGroups": [{"Id": "G", "Name": "Group"}],
              "Parts": [{"Id": "PartArmA", "Name": "Arm A"}]})",
-         {{"ParamAngleX", "Angle X"}, {"ParamEyeLOpen", "Left eye"}}, {{"PartArmA", "Arm A"}}, 0},
+         {{"ParamAngleX", "Angle X"}, {"ParamEyeLOpen", "Left eye"}},
+         {{"PartArmA", "Arm A"}},
+         0},
         {"only Parts", R"({"Parts": [{"Id": "PartHead", "Name": "Head"}]})", {}, {{"PartHead", "Head"}}, 0},
         {"no lists", R"({"Version": 3})", {}, {}, 0},
         {"null lists", R"({"Parameters": null, "Parts": null})", {}, {}, 0},
         {"empty lists", R"({"Parameters": [], "Parts": []})", {}, {}, 0},
-        {"lists that are not arrays", R"({"Parameters": {"Id": "P", "Name": "N"}, "Parts": "PartHead"})", {}, {},
-         2},
+        {"lists that are not arrays", R"({"Parameters": {"Id": "P", "Name": "N"}, "Parts": "PartHead"})", {}, {}, 2},
         {"entries without their texts",
          R"({"Parameters": [{"Name": "No id"}, {"Id": "NoName"}, {"Id": 7, "Name": true}, "Id", null,
              {"Id": "P", "Name": "Kept"}]})",
-         {{"", "No id"}, {"NoName", ""}, {"", ""}, {"", ""}, {"", ""}, {"P", "Kept"}}, {}, 5},
+         {{"", "No id"}, {"NoName", ""}, {"", ""}, {"", ""}, {"", ""}, {"P", "Kept"}},
+         {},
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,11 +105,12 @@ TEST(MirellCdiJson, IndicesOutsideTheListsGiveEmptyTexts)
 TEST(MirellCdiJson, JapaneseNamesAreReturnedByteForByte)
 {
     // The second name is longer than the inline text buffer of the reader's strings.
-    const std::string head = "\xE9\xA0\xAD\xE3\x81\xAE\xE8\xA7\x92\xE5\xBA\xA6X"; // 頭の角度X
+    const std::string head = "\xE9\xA0\xAD\xE3\x81\xAE\xE8\xA7\x92\xE5\xBA\xA6X";            // 頭の角度X
     const std::string hair = "\xE5\x89\x8D\xE9\xAB\xAA\xE3\x81\xAE\xE6\x8F\xBA\xE3\x82\x8C"; // 前髪の揺れ
     const std::string longName = hair + hair + hair + hair + hair;
     CdiPointer cdi = createCdi(R"({"Parameters": [{"Id": "ParamAngleX", "Name": ")" + head + R"("}],
-                                  "Parts": [{"Id": "PartHair", "Name": ")" + longName + R"("}]})");
+                                  "Parts": [{"Id": "PartHair", "Name": ")"
+                               + longName + R"("}]})");
     ASSERT_TRUE(cdi);
     EXPECT_EQ(std::string(cdi->GetParameterName(0)), head);
     EXPECT_EQ(std::string(cdi->GetPartName(0)), longName);
@@ -127,7 +131,8 @@ TEST(MirellCdiJson, DeletingGivesBackAllItsMemory)
 {
     const long before = FrameworkTest::liveAllocations();
     {
-        CdiPointer cdi = createCdi(R"({"Parameters": [{"Id": "P", "Name": "N"}], "Parts": [{"Id": "Q", "Name": "M"}]})");
+        CdiPointer cdi =
+            createCdi(R"({"Parameters": [{"Id": "P", "Name": "N"}], "Parts": [{"Id": "Q", "Name": "M"}]})");
         ASSERT_EQ(cdi->GetPartsCount(), 1);
         ASSERT_STREQ(cdi->GetParameterName(0), "N");
     }

@@ -47,8 +47,8 @@ TEST(ExpressionMotion, BlendsAtTheFadeWeight)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestModel model;
-        ExpressionPtr expression = createExpression(
-            expressionFile(std::string(R"([{"Id": ")") + c.parameter + R"(", )" + c.record + "}]"));
+        ExpressionPtr expression =
+            createExpression(expressionFile(std::string(R"([{"Id": ")") + c.parameter + R"(", )" + c.record + "}]"));
         ASSERT_TRUE(expression);
         model.set(c.parameter, c.start);
         const std::vector<float> core(model->GetParameterValues(), model->GetParameterValues() + 3);

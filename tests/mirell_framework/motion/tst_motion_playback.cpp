@@ -35,7 +35,7 @@ TEST(MotionPlayback, FadeWeightAndEndTime)
         bool finished;
     };
     const std::vector<Step> steps = {
-        {10.0f, 0.0f, false},       {10.5f, 0.5f, false}, {11.0f, 1.0f, false},  {11.5f, 0.5f, false},
+        {10.0f, 0.0f, false},        {10.5f, 0.5f, false},  {11.0f, 1.0f, false}, {11.5f, 0.5f, false},
         {11.75f, 0.1464466f, false}, {11.99f, 0.0f, false}, {12.0f, 0.0f, true},
     };
     for (const Step& step : steps) {
@@ -63,8 +63,7 @@ TEST(MotionPlayback, FadeWeightAndEndTime)
 TEST(MotionPlayback, OffsetStartsPlaybackLater)
 {
     TestModel model;
-    MotionPtr motion = createMotion(
-        motionFile("[" + rampA + "]", R"("Duration": 2, "FadeInTime": 0)"));
+    MotionPtr motion = createMotion(motionFile("[" + rampA + "]", R"("Duration": 2, "FadeInTime": 0)"));
     ASSERT_TRUE(motion);
     motion->SetOffsetTime(1.0f);
     MirellMotionQueueEntry entry(motion.get(), false);
@@ -119,9 +118,9 @@ TEST(MotionPlayback, CurvesWithTheirOwnFades)
 TEST(MotionPlayback, PartOpacityCurveDrivesTheParameterOfTheSameId)
 {
     TestModel model;
-    MotionPtr motion = createMotion(motionFile(
-        "[" + curve("Parameter", "ParamB", "[0, 50, 0, 100, 50]", R"("FadeInTime": 0, "FadeOutTime": 0)") + ", "
-        + curve("PartOpacity", "PartArm", "[0, 0, 0, 100, 0]") + "]"));
+    MotionPtr motion = createMotion(
+        motionFile("[" + curve("Parameter", "ParamB", "[0, 50, 0, 100, 50]", R"("FadeInTime": 0, "FadeOutTime": 0)")
+                   + ", " + curve("PartOpacity", "PartArm", "[0, 0, 0, 100, 0]") + "]"));
     ASSERT_TRUE(motion);
     MirellMotionQueueEntry entry(motion.get(), false);
     const int part = model->GetPartIndex(id("PartArm"));
@@ -136,7 +135,7 @@ TEST(MotionPlayback, IdsTheModelLacksNeverReachTheCoreArrays)
 {
     TestModel model;
     MotionPtr motion = createMotion(motionFile("[" + curve("Parameter", "ParamGone", "[0, 40, 0, 100, 40]") + ", "
-                                               + curve("PartOpacity", "PartGone", "[0, 0.5, 0, 100, 0.5]") + "]",
+                                                   + curve("PartOpacity", "PartGone", "[0, 0.5, 0, 100, 0.5]") + "]",
                                                R"("Duration": 2, "FadeInTime": 0)"));
     ASSERT_TRUE(motion);
     const std::vector<float> before(model->GetParameterValues(), model->GetParameterValues() + 3);
@@ -155,8 +154,8 @@ TEST(MotionPlayback, EyeBlinkAndLipSyncActOnTheirTargets)
 {
     TestModel model;
     MotionPtr motion = createMotion(motionFile("[" + curve("Model", "EyeBlink", "[0, 0.5, 0, 100, 0.5]") + ", "
-                                               + curve("Model", "LipSync", "[0, 0.25, 0, 100, 0.25]") + ", "
-                                               + curve("Parameter", "ParamA", "[0, 10, 0, 100, 10]") + "]",
+                                                   + curve("Model", "LipSync", "[0, 0.25, 0, 100, 0.25]") + ", "
+                                                   + curve("Parameter", "ParamA", "[0, 10, 0, 100, 10]") + "]",
                                                R"("Duration": 2, "FadeInTime": 0)"));
     ASSERT_TRUE(motion);
     {
@@ -194,8 +193,7 @@ TEST(MotionPlayback, EyeBlinkAndLipSyncActOnTheirTargets)
 TEST(MotionPlayback, LoopingMotionWrapsAndNeverFinishes)
 {
     TestModel model;
-    MotionPtr motion = createMotion(
-        motionFile("[" + rampA + "]", R"("Duration": 2, "FadeInTime": 0)"));
+    MotionPtr motion = createMotion(motionFile("[" + rampA + "]", R"("Duration": 2, "FadeInTime": 0)"));
     ASSERT_TRUE(motion);
     motion->SetIsLoop(true);
     EXPECT_EQ(motion->GetDuration(), -1.0f);

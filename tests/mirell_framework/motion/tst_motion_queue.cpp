@@ -19,9 +19,8 @@ namespace {
 MotionPtr holdParamA(int value)
 {
     const std::string points = std::to_string(value);
-    return createMotion(
-        motionFile("[" + curve("Parameter", "ParamA", "[0, " + points + ", 0, 100, " + points + "]") + "]",
-                   R"("Duration": 100)"));
+    return createMotion(motionFile(
+        "[" + curve("Parameter", "ParamA", "[0, " + points + ", 0, 100, " + points + "]") + "]", R"("Duration": 100)"));
 }
 
 } // namespace
@@ -73,8 +72,8 @@ TEST_F(MotionQueueCrossFade, StartingAMotionCrossFadesFromTheOthers)
         float paramA;
     };
     const std::vector<Step> steps = {
-        {10.5f, 0.5f, 0.0f, 5.0f},   // A half out, B starts
-        {11.0f, 0.0f, 0.5f, 10.0f},  // A out (still listed), B half in
+        {10.5f, 0.5f, 0.0f, 5.0f},               // A half out, B starts
+        {11.0f, 0.0f, 0.5f, 10.0f},              // A out (still listed), B half in
         {11.25f, -1.0f, 0.8535534f, 17.071068f}, // A deleted
         {11.5f, -1.0f, 1.0f, 20.0f},
     };

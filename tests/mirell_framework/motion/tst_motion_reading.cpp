@@ -111,8 +111,8 @@ TEST(MotionReading, MotionFadesDefaultToOneSecond)
 
 TEST(MotionReading, RefusesFilesThatAreNotMotionFiles)
 {
-    const std::vector<std::string> files = {"", "   ", R"({"Meta": {"Duration": 1)", "[1, 2]", "5", R"("Meta")",
-                                            "{\"Curves\": [\"\\u0041\"]}"};
+    const std::vector<std::string> files = {"",  "   ",       R"({"Meta": {"Duration": 1)", "[1, 2]",
+                                            "5", R"("Meta")", "{\"Curves\": [\"\\u0041\"]}"};
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
         const long before = FrameworkTest::liveAllocations();
@@ -200,8 +200,8 @@ TEST(MotionReading, DropsCurvesOutOfKindOrder)
 // large) is read in full; counts below the data are reported once.
 TEST(MotionReading, MetaCountsDoNotLimitTheData)
 {
-    const std::string curves = "[" + curve("Parameter", "ParamA", "[0, 0, 0, 1, 10, 1, 1.3, 10, 1.6, 0, 2, 0]")
-                               + ", " + curve("Parameter", "ParamB", "[0, 0, 2, 1, 5]") + "]";
+    const std::string curves = "[" + curve("Parameter", "ParamA", "[0, 0, 0, 1, 10, 1, 1.3, 10, 1.6, 0, 2, 0]") + ", "
+                               + curve("Parameter", "ParamB", "[0, 0, 2, 1, 5]") + "]";
     const std::string userData = R"([{"Time": 0.5, "Value": "A"}, {"Time": 1, "Value": "B"}])";
     struct Case
     {
@@ -285,8 +285,10 @@ TEST(MotionReading, ManyUnusableElementsAreCountedNotEachReported)
         const char* name;
         const char* element;
     };
-    const std::vector<Case> cases = {
-        {"numbers", "0"}, {"texts", "\"\""}, {"empty objects", "{}"}, {"empty arrays", "[]"}};
+    const std::vector<Case> cases = {{"numbers", "0"},
+                                     {"texts", "\"\""},
+                                     {"empty objects", "{}"},
+                                     {"empty arrays", "[]"}};
     constexpr int count = 20000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -53,9 +53,9 @@ TEST(MotionSegments, CurvesShareEndPointsAcrossSegments)
 {
     // Linear to (1, 10), bezier through (1.5, 10) and (2, 0) to (3, 0), stepped to
     // (4, 5), inverse stepped to (5, 9); then a second curve, linear (0, 1) to (1, 3).
-    const std::string file = motionFile(
-        "[" + curve("Parameter", "ParamA", "[0, 0, 0, 1, 10, 1, 1.5, 10, 2, 0, 3, 0, 2, 4, 5, 3, 5, 9]") + ", "
-        + curve("Parameter", "ParamB", "[0, 1, 0, 1, 3]") + "]");
+    const std::string file =
+        motionFile("[" + curve("Parameter", "ParamA", "[0, 0, 0, 1, 10, 1, 1.5, 10, 2, 0, 3, 0, 2, 4, 5, 3, 5, 9]")
+                   + ", " + curve("Parameter", "ParamB", "[0, 1, 0, 1, 3]") + "]");
     MotionData data;
     MirellMotionJson::Fades fades;
     ASSERT_TRUE(MirellMotionJson::Read(file.data(), file.size(), data, fades));
@@ -83,7 +83,7 @@ TEST(MotionSegments, CurvesShareEndPointsAcrossSegments)
         float expected;
     };
     const std::vector<Case> cases = {
-        {0, -1.0f, 0.0f}, // before the first key: the first segment, raised to its start
+        {0, -1.0f, 0.0f},                   // before the first key: the first segment, raised to its start
         {0, 0.5f, 5.0f},  {0, 1.0f, 10.0f}, // a key time belongs to the segment that starts there
         {0, 2.0f, 5.0f},  {0, 3.5f, 0.0f},  {0, 4.5f, 9.0f},
         {0, 5.0f, 9.0f},  {0, 60.0f, 9.0f}, // after the last key: its value

@@ -15,8 +15,8 @@ namespace PhysicsTest {
 inline std::string input(const std::string& id, const std::string& type, float weight, bool reflect)
 {
     std::ostringstream text;
-    text << R"({"Source": {"Target": "Parameter", "Id": ")" << id << R"("}, "Weight": )" << weight
-         << R"(, "Type": ")" << type << R"(", "Reflect": )" << (reflect ? "true" : "false") << "}";
+    text << R"({"Source": {"Target": "Parameter", "Id": ")" << id << R"("}, "Weight": )" << weight << R"(, "Type": ")"
+         << type << R"(", "Reflect": )" << (reflect ? "true" : "false") << "}";
     return text.str();
 }
 
@@ -25,16 +25,16 @@ inline std::string output(const std::string& id, int vertexIndex, const std::str
 {
     std::ostringstream text;
     text << R"({"Destination": {"Target": "Parameter", "Id": ")" << id << R"("}, "VertexIndex": )" << vertexIndex
-         << R"(, "Scale": )" << scale << R"(, "Weight": )" << weight << R"(, "Type": ")" << type
-         << R"(", "Reflect": )" << (reflect ? "true" : "false") << "}";
+         << R"(, "Scale": )" << scale << R"(, "Weight": )" << weight << R"(, "Type": ")" << type << R"(", "Reflect": )"
+         << (reflect ? "true" : "false") << "}";
     return text.str();
 }
 
 inline std::string vertex(float x, float y, float mobility, float delay, float acceleration, float radius)
 {
     std::ostringstream text;
-    text << R"({"Position": {"X": )" << x << R"(, "Y": )" << y << R"(}, "Mobility": )" << mobility
-         << R"(, "Delay": )" << delay << R"(, "Acceleration": )" << acceleration << R"(, "Radius": )" << radius << "}";
+    text << R"({"Position": {"X": )" << x << R"(, "Y": )" << y << R"(}, "Mobility": )" << mobility << R"(, "Delay": )"
+         << delay << R"(, "Acceleration": )" << acceleration << R"(, "Radius": )" << radius << "}";
     return text.str();
 }
 
@@ -75,18 +75,18 @@ inline std::string joined(const std::vector<std::string>& items)
 inline std::string physicsFile(const std::vector<Setting>& settings, const Meta& meta)
 {
     std::ostringstream text;
-    text << R"({"Version": 3, "Meta": {"PhysicsSettingCount": )" << meta.settingCount
-         << R"(, "TotalInputCount": )" << meta.inputCount << R"(, "TotalOutputCount": )" << meta.outputCount
-         << R"(, "VertexCount": )" << meta.vertexCount
+    text << R"({"Version": 3, "Meta": {"PhysicsSettingCount": )" << meta.settingCount << R"(, "TotalInputCount": )"
+         << meta.inputCount << R"(, "TotalOutputCount": )" << meta.outputCount << R"(, "VertexCount": )"
+         << meta.vertexCount
          << R"(, "EffectiveForces": {"Gravity": {"X": 0, "Y": -1}, "Wind": {"X": 0, "Y": 0}}}, "PhysicsSettings": [)";
     for (std::size_t i = 0; i < settings.size(); ++i) {
         const Normalization& n = settings[i].normalization;
         text << (i ? ", " : "") << R"({"Id": "PhysicsSetting)" << i + 1 << R"(", "Input": [)"
              << joined(settings[i].inputs) << R"(], "Output": [)" << joined(settings[i].outputs)
              << R"(], "Vertices": [)" << joined(settings[i].vertices) << R"(], "Normalization": {"Position": {)"
-             << R"("Minimum": )" << n.positionMinimum << R"(, "Default": )" << n.positionDefault
-             << R"(, "Maximum": )" << n.positionMaximum << R"(}, "Angle": {"Minimum": )" << n.angleMinimum
-             << R"(, "Default": )" << n.angleDefault << R"(, "Maximum": )" << n.angleMaximum << "}}}";
+             << R"("Minimum": )" << n.positionMinimum << R"(, "Default": )" << n.positionDefault << R"(, "Maximum": )"
+             << n.positionMaximum << R"(}, "Angle": {"Minimum": )" << n.angleMinimum << R"(, "Default": )"
+             << n.angleDefault << R"(, "Maximum": )" << n.angleMaximum << "}}}";
     }
     text << "]}";
     return text.str();
@@ -104,7 +104,7 @@ inline std::string physicsFile(const std::vector<Setting>& settings)
 }
 
 using PhysicsPointer = std::unique_ptr<Pelora::Mirell::Framework::MirellPhysics,
-                                      decltype(&Pelora::Mirell::Framework::MirellPhysics::Delete)>;
+                                       decltype(&Pelora::Mirell::Framework::MirellPhysics::Delete)>;
 
 inline PhysicsPointer createPhysics(const std::string& text)
 {

@@ -60,7 +60,8 @@ public:
     // The core value of a parameter the model has.
     float& value(const char* id) const
     {
-        const int index = m_model->GetParameterIndex(Pelora::Mirell::Framework::MirellFramework::GetIdManager()->GetId(id));
+        const int index =
+            m_model->GetParameterIndex(Pelora::Mirell::Framework::MirellFramework::GetIdManager()->GetId(id));
         return m_model->GetParameterValues()[index];
     }
 

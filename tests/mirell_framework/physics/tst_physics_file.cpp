@@ -32,7 +32,8 @@ TEST(PhysicsFile, RefusesWhatIsNotAJsonObject)
          "[MRL][W]Failed to read the physics file: it is not valid JSON.\n"},
         {"empty", "", "[MRL][W]Failed to read the physics file: it is not valid JSON.\n"},
         {"blank", " \n\t", "[MRL][W]Failed to read the physics file: it is not valid JSON.\n"},
-        {"array root", "[{\"Meta\": {}}]", "[MRL][W]Failed to read the physics file: its top level is not an object.\n"},
+        {"array root", "[{\"Meta\": {}}]",
+         "[MRL][W]Failed to read the physics file: its top level is not an object.\n"},
         {"number root", "12", "[MRL][W]Failed to read the physics file: its top level is not an object.\n"},
         {"string root", "\"physics\"", "[MRL][W]Failed to read the physics file: its top level is not an object.\n"},
     };
@@ -76,7 +77,8 @@ TEST(PhysicsFile, ReadsEveryKeyAndRestsTheStrands)
     EXPECT_EQ(first.NormalizationAngle.Minimum, -20.0f);
     EXPECT_EQ(first.NormalizationAngle.Maximum, 30.0f);
     EXPECT_EQ(first.NormalizationAngle.Default, 2.0f);
-    EXPECT_EQ((std::vector<int>{first.InputCount, first.OutputCount, first.ParticleCount}), (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ((std::vector<int>{first.InputCount, first.OutputCount, first.ParticleCount}),
+              (std::vector<int>{2, 1, 3}));
     EXPECT_EQ((std::vector<int>{second.BaseInputIndex, second.BaseOutputIndex, second.BaseParticleIndex}),
               (std::vector<int>{2, 1, 3}));
     EXPECT_EQ((std::vector<int>{second.InputCount, second.OutputCount, second.ParticleCount}),
@@ -177,10 +179,18 @@ TEST(PhysicsFile, MetaCountsBoundTheArrays)
         {"as needed", {2, 4, 4, 6}, 2, {2, 2, 3}, {}},
         {"larger than needed", {huge, huge, huge, huge}, 2, {2, 2, 3}, {}},
         {"too few inputs", {2, 3, 4, 6}, 2, {1, 2, 3}, {"setting 1: inputs dropped beyond Meta.TotalInputCount: 1.\n"}},
-        {"too few outputs", {2, 4, 1, 6}, 2, {2, 0, 3},
-         {"setting 0: outputs dropped beyond Meta.TotalOutputCount: 1.\n", "setting 1: outputs dropped beyond Meta.TotalOutputCount: 2.\n"}},
-        {"too few vertices", {2, 4, 4, 4}, 2, {2, 2, 1},
-         {"setting 1: vertices dropped beyond Meta.VertexCount: 2.\n", "setting 1: output 0 has the vertex index 1 outside its 1"}},
+        {"too few outputs",
+         {2, 4, 1, 6},
+         2,
+         {2, 0, 3},
+         {"setting 0: outputs dropped beyond Meta.TotalOutputCount: 1.\n",
+          "setting 1: outputs dropped beyond Meta.TotalOutputCount: 2.\n"}},
+        {"too few vertices",
+         {2, 4, 4, 4},
+         2,
+         {2, 2, 1},
+         {"setting 1: vertices dropped beyond Meta.VertexCount: 2.\n",
+          "setting 1: output 0 has the vertex index 1 outside its 1"}},
         {"too few settings", {1, 4, 4, 6}, 1, {}, {"has 2 settings, Meta.PhysicsSettingCount has room for 1"}},
         {"negative counts", {-1, -5, -5, -5}, 0, {}, {"has 2 settings, Meta.PhysicsSettingCount has room for 0"}},
     };
@@ -229,10 +239,10 @@ TEST(PhysicsFile, EntriesOfAnUnknownTypeAreDropped)
         SCOPED_TRACE(c.name);
         const std::string type = c.typeText ? std::string(R"(, "Type": )") + c.typeText : "";
         const std::string text = R"({"Meta": {"PhysicsSettingCount": 1, "TotalInputCount": 2, "TotalOutputCount": 2,
-            "VertexCount": 2}, "PhysicsSettings": [{"Input": [{"Source": {"Id": "Bad"}, "Weight": 100)" + type
-                                 + R"(}, {"Source": {"Id": "Good"}, "Weight": 100, "Type": "X"}],
-            "Output": [{"Destination": {"Id": "Bad"}, "VertexIndex": 1)" + type
-                                 + R"(}, {"Destination": {"Id": "Good"}, "VertexIndex": 1, "Type": "Angle"}],
+            "VertexCount": 2}, "PhysicsSettings": [{"Input": [{"Source": {"Id": "Bad"}, "Weight": 100)"
+                                 + type + R"(}, {"Source": {"Id": "Good"}, "Weight": 100, "Type": "X"}],
+            "Output": [{"Destination": {"Id": "Bad"}, "VertexIndex": 1)"
+                                 + type + R"(}, {"Destination": {"Id": "Good"}, "VertexIndex": 1, "Type": "Angle"}],
             "Vertices": [{}, {"Radius": 1}]}]})";
         FrameworkTest::clearLog();
         PhysicsPointer physics = createPhysics(text);

@@ -24,8 +24,8 @@ constexpr float pulledBend = 0.4636476f; // atan(1/2)
 // Ranges the cases pick from: inputs, and outputs from -10 to 10.
 std::vector<ParameterRange> parameters()
 {
-    return {{"Input", -30, 30, 0}, {"Tilt", -30, 30, 0}, {"Half", 0, 10, 5}, {"Flat", 4, 4, 4},
-            {"Output", -10, 10, 0}, {"Other", -10, 10, 0}};
+    return {{"Input", -30, 30, 0}, {"Tilt", -30, 30, 0},   {"Half", 0, 10, 5},
+            {"Flat", 4, 4, 4},     {"Output", -10, 10, 0}, {"Other", -10, 10, 0}};
 }
 
 std::string restingVertex()
@@ -424,10 +424,11 @@ TEST(PhysicsEvaluate, AbsurdFileValuesNeverReachTheModel)
         const std::string text = std::string(R"({"Meta": {"PhysicsSettingCount": 1, "TotalInputCount": 1,
             "TotalOutputCount": 1, "VertexCount": 2}, "PhysicsSettings": [{"Normalization": {"Position":
             {"Minimum": -10, "Maximum": 10}, "Angle": {"Minimum": -10, "Maximum": 10}}, "Input": [{"Source":
-            {"Id": "Input"}, "Type": "X", "Reflect": true, "Weight": )") + c.inputWeight
+            {"Id": "Input"}, "Type": "X", "Reflect": true, "Weight": )")
+                                 + c.inputWeight
                                  + R"(}], "Output": [{"Destination": {"Id": "Output"}, "VertexIndex": 1, "Scale": 1,
-            "Type": "Angle", "Weight": )" + c.outputWeight + R"(}], "Vertices": [{}, )"
-                                 + c.vertex + "]}]}";
+            "Type": "Angle", "Weight": )"
+                                 + c.outputWeight + R"(}], "Vertices": [{}, )" + c.vertex + "]}]}";
         TestModel model(parameters());
         PhysicsPointer physics = createPhysics(text);
         ASSERT_NE(physics, nullptr);

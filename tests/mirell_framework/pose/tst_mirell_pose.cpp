@@ -115,10 +115,9 @@ TEST(MirellPoseFade, NegativeOrNaNStepsPauseAndAZeroFadeTimeSwitchesAtOnce)
     };
     const std::vector<Case> cases = {
         {"negative step counts as 0", R"({"Groups": [[{"Id": "A"}, {"Id": "B"}]]})", -0.3f, 0.0f},
-        {"NaN step counts as 0", R"({"Groups": [[{"Id": "A"}, {"Id": "B"}]]})",
-         std::numeric_limits<float>::quiet_NaN(), 0.0f},
-        {"fade time 0 switches at once", R"({"FadeInTime": 0, "Groups": [[{"Id": "A"}, {"Id": "B"}]]})", 0.0f,
-         1.0f},
+        {"NaN step counts as 0", R"({"Groups": [[{"Id": "A"}, {"Id": "B"}]]})", std::numeric_limits<float>::quiet_NaN(),
+         0.0f},
+        {"fade time 0 switches at once", R"({"FadeInTime": 0, "Groups": [[{"Id": "A"}, {"Id": "B"}]]})", 0.0f, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,8 +133,7 @@ TEST(MirellPoseFade, NegativeOrNaNStepsPauseAndAZeroFadeTimeSwitchesAtOnce)
 TEST(MirellPoseLinks, LinkedPartsFollowTheirMember)
 {
     SwitchModel loaded;
-    PosePointer pose = createPose(
-        R"({"Groups": [[{"Id": "A", "Link": ["LA", "LB"]}, {"Id": "B", "Link": ["LC"]}]]})");
+    PosePointer pose = createPose(R"({"Groups": [[{"Id": "A", "Link": ["LA", "LB"]}, {"Id": "B", "Link": ["LC"]}]]})");
     loaded.setOpacity("LA", 0.3f);
     selectB(loaded, *pose);
     EXPECT_EQ(loaded.parameter("LA"), 1.0f) << "the reset sets a linked part's parameter";

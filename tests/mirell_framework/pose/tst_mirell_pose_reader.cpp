@@ -45,16 +45,12 @@ TEST(MirellPoseFile, FadeInTime)
         std::size_t warnings;
     };
     const std::vector<Case> cases = {
-        {R"({"Groups": []})", 0.5f, 0},
-        {R"({"FadeInTime": 1.5})", 1.5f, 0},
-        {R"({"FadeInTime": 0})", 0.0f, 0},
-        {R"({"FadeInTime": -1})", 0.5f, 0},
-        {R"({"FadeInTime": null})", 0.5f, 0},
-        {R"({"FadeInTime": "fast"})", 0.5f, 1},
-        {R"({"FadeInTime": [1]})", 0.5f, 1},
-        {R"({"FadeInTime": true})", 0.5f, 1},
-        {R"({"FadeInTime": 1e39})", 0.5f, 1},  // infinity
-        {R"({"FadeInTime": -nan})", 0.5f, 1},  // read as NaN
+        {R"({"Groups": []})", 0.5f, 0},       {R"({"FadeInTime": 1.5})", 1.5f, 0},
+        {R"({"FadeInTime": 0})", 0.0f, 0},    {R"({"FadeInTime": -1})", 0.5f, 0},
+        {R"({"FadeInTime": null})", 0.5f, 0}, {R"({"FadeInTime": "fast"})", 0.5f, 1},
+        {R"({"FadeInTime": [1]})", 0.5f, 1},  {R"({"FadeInTime": true})", 0.5f, 1},
+        {R"({"FadeInTime": 1e39})", 0.5f, 1}, // infinity
+        {R"({"FadeInTime": -nan})", 0.5f, 1}, // read as NaN
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -107,7 +103,9 @@ TEST(MirellPoseFile, DeletingAPoseGivesBackAllItsMemory)
     const std::string file = R"({"Groups": [[{"Id": "A", "Link": ["LA", "LB"]}, {"Id": "B"}], [{"Id": "C"}]]})";
     // Ids live as long as the process: intern them before counting.
     createPose(file);
-    { SwitchModel warmUp; }
+    {
+        SwitchModel warmUp;
+    }
     const long before = FrameworkTest::liveAllocations();
     {
         SwitchModel loaded;

@@ -102,8 +102,11 @@ TEST(ModelSettingGroups, LayoutMapInFileOrder)
     layout["Kept"] = 3.0f;
     ASSERT_TRUE(setting.GetLayoutMap(layout));
     // Entries already there keep their place; values that are not numbers give 0.
-    const std::vector<std::pair<std::string, float>> expected = {
-        {"Y", -1.0f}, {"Kept", 3.0f}, {"CenterX", 0.5f}, {"Width", 0.0f}, {"Height", 0.0f}};
+    const std::vector<std::pair<std::string, float>> expected = {{"Y", -1.0f},
+                                                                 {"Kept", 3.0f},
+                                                                 {"CenterX", 0.5f},
+                                                                 {"Width", 0.0f},
+                                                                 {"Height", 0.0f}};
     EXPECT_EQ(entriesOf(layout), expected);
 }
 

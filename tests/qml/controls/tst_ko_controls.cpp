@@ -36,9 +36,9 @@ QColor colourAt(const QQuickItem* item, int x, int y)
 void compareColours(const QColor& actual, const QColor& expected, const char* where)
 {
     const int tolerance = 12;
-    const bool close = qAbs(actual.red() - expected.red()) <= tolerance &&
-                       qAbs(actual.green() - expected.green()) <= tolerance &&
-                       qAbs(actual.blue() - expected.blue()) <= tolerance;
+    const bool close = qAbs(actual.red() - expected.red()) <= tolerance
+                       && qAbs(actual.green() - expected.green()) <= tolerance
+                       && qAbs(actual.blue() - expected.blue()) <= tolerance;
     QVERIFY2(close, qPrintable(QStringLiteral("%1: %2 instead of %3").arg(where, actual.name(), expected.name())));
 }
 

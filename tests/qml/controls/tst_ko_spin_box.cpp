@@ -211,8 +211,8 @@ void KoSpinBoxTest::numberClearOfTheButtons_data()
     QTest::newRow("position at its minimum") << percentBox(-100) << false;
     QTest::newRow("position at its maximum") << percentBox(100) << false;
     QTest::newRow("position in the middle") << percentBox(0) << false;
-    QVariantMap zoom{{"realFrom", 0.1}, {"realTo", 100}, {"realStep", 0.01}, {"realValue", 100}, {"width", 120},
-                     {"height", 30}};
+    QVariantMap zoom{{"realFrom", 0.1},  {"realTo", 100}, {"realStep", 0.01},
+                     {"realValue", 100}, {"width", 120},  {"height", 30}};
     QTest::newRow("zoom at its maximum") << zoom << false;
     QVariantMap toggle{{"realFrom", 0}, {"realTo", 1}, {"realValue", 1}, {"width", 120}, {"height", 30}};
     QTest::newRow("short numbers keep their size") << toggle << true;

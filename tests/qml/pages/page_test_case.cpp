@@ -4,7 +4,11 @@
 
 namespace PagesTest {
 
-PageTestCase::PageTestCase(const QString& pageFile, Fill fill) : m_pageFile(pageFile), m_fill(fill) {}
+PageTestCase::PageTestCase(const QString& pageFile, Fill fill)
+    : m_pageFile(pageFile)
+    , m_fill(fill)
+{
+}
 
 PageTestCase::~PageTestCase() = default;
 

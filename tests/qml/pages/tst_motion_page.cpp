@@ -89,7 +89,10 @@ class MotionPageTest : public PageTestCase
     Q_OBJECT
 
 public:
-    MotionPageTest() : PageTestCase(QStringLiteral("MotionPage.qml"), &PageFixture::fillMotionPage) {}
+    MotionPageTest()
+        : PageTestCase(QStringLiteral("MotionPage.qml"), &PageFixture::fillMotionPage)
+    {
+    }
 
 private slots:
     void keysFollowTheMotionManager_data();

@@ -31,7 +31,13 @@ class ParameterStandIn : public QObject
 
 public:
     ParameterStandIn(const QString& id, float min, float max, float defaultValue, QObject* parent = nullptr)
-        : QObject(parent), id(id), name(id), min(min), max(max), defaultValue(defaultValue), value(defaultValue)
+        : QObject(parent)
+        , id(id)
+        , name(id)
+        , min(min)
+        , max(max)
+        , defaultValue(defaultValue)
+        , value(defaultValue)
     {
     }
 
@@ -121,7 +127,10 @@ class ParameterPageTest : public PageTestCase
     Q_OBJECT
 
 public:
-    ParameterPageTest() : PageTestCase(QStringLiteral("ParameterPage.qml"), &PageFixture::fillParameterPage) {}
+    ParameterPageTest()
+        : PageTestCase(QStringLiteral("ParameterPage.qml"), &PageFixture::fillParameterPage)
+    {
+    }
 
 private slots:
     void loadingOffersTheToggleableParameters();

@@ -561,7 +561,7 @@ void PreviewPanelTest::dragMovesTheModelWithThePointer()
 void PreviewPanelTest::zoomGesturesStepByOneFactor_data()
 {
     QTest::addColumn<QList<int>>("wheelTurns"); // angle deltas, an event each
-    QTest::addColumn<int>("bothButtonsRise"); // pixels dragged up with the left and right buttons
+    QTest::addColumn<int>("bothButtonsRise");   // pixels dragged up with the left and right buttons
     QTest::addColumn<Pace>("pace");
     QTest::addColumn<double>("notches");
 
@@ -1090,7 +1090,8 @@ void PreviewPanelTest::iconDropTakesOnlyPictures()
     QCOMPARE(log.count(), taken ? files.size() : 0);
     const QString lastIcon = taken ? urls.last().toLocalFile() : QString();
     QCOMPARE(infoManager()->getIcon(), lastIcon);
-    QCOMPARE(shownPicture(item(QStringLiteral("iconView"))), taken ? QStringLiteral("image://picture/") + lastIcon : QString());
+    QCOMPARE(shownPicture(item(QStringLiteral("iconView"))),
+             taken ? QStringLiteral("image://picture/") + lastIcon : QString());
 }
 
 void PreviewPanelTest::iconViewRefusesUnusablePictures_data()
@@ -1113,18 +1114,15 @@ void PreviewPanelTest::iconViewRefusesUnusablePictures()
     case IconFile::Picture:
         QVERIFY(QFile::copy(modelFolder() + QStringLiteral("/testmodel.2048/texture_00.png"), icon));
         break;
-    case IconFile::NamedPipe:
-        QVERIFY(HostileFiles::makeNamedPipe(icon));
-        break;
+    case IconFile::NamedPipe: QVERIFY(HostileFiles::makeNamedPipe(icon)); break;
     case IconFile::HugeHeader:
         QVERIFY(TestFiles::writeFile(icon, HostileFiles::pngDeclaring(QSize(20000, 20000))));
         break;
-    case IconFile::NotAPicture:
-        QVERIFY(TestFiles::writeFile(icon, "GIF89a, or so it says"));
-        break;
+    case IconFile::NotAPicture: QVERIFY(TestFiles::writeFile(icon, "GIF89a, or so it says")); break;
     }
     if (!shown)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Picture \".*icon #2\\.png\" is not shown: ")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Picture \".*icon #2\\.png\" is not shown: ")));
 
     callFunction(details(), "setIcon", {icon});
 

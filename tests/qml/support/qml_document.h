@@ -39,7 +39,8 @@ public:
     QString errors() const { return m_errors; }
 
     // The first descendant of the document with this objectName, or null.
-    template <typename T = QObject> T* find(const QString& objectName) const
+    template <typename T = QObject>
+    T* find(const QString& objectName) const
     {
         return m_object ? m_object->findChild<T*>(objectName) : nullptr;
     }

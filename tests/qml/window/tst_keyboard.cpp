@@ -98,31 +98,35 @@ private slots:
 void KeyboardTest::tabFollowsTheShownPage_data()
 {
     QTest::addColumn<bool>("withModel");
-    QTest::addColumn<QString>("tabButton"); // clicked with the mouse first; empty: the start
+    QTest::addColumn<QString>("tabButton");   // clicked with the mouse first; empty: the start
     QTest::addColumn<QStringList>("reached"); // one round of Tab, back to the first control
 
     QTest::newRow("model page, at start") << false << QString()
                                           << QStringList{"modelTabButton", "facerigFolderButton", "modelDropZone"}
                                                  + messageButtons + QStringList{"modelTabButton"};
-    QTest::newRow("model page, a model open")
-        << true << QString()
-        << allTabs + QStringList{"facerigFolderButton", "modelDropZone"} + messageButtons + QStringList{"modelTabButton"};
-    QTest::newRow("motion page")
-        << true << "motionTabButton"
-        << QStringList{"parameterTabButton", "detailsTabButton", "motionKey_Q", "motionKey_W", "motionKey_E",
-                       "motionKey_R", "motionKey_T", "motionKey_Y", "motionGrid", "motionDropZone"} +
-               assignedMotionKeys + QStringList{"previewToggle_Z"} + messageButtons + allTabs.mid(0, 2);
-    QTest::newRow("parameter page")
-        << true << "parameterTabButton"
-        << QStringList{"detailsTabButton", "toggleKey_Z", "toggleKey_X", "toggleKey_C", "toggleKey_V",
-                       "toggleKey_Shift+Z", "toggleKey_Shift+X", "toggleKey_Shift+C", "toggleKey_Shift+V",
-                       "idNameSwitch", "parameterGrid", "offSpinBox", "onSpinBox"} +
-               assignedMotionKeys + QStringList{"previewToggle_Z"} + messageButtons + allTabs.mid(0, 3);
+    QTest::newRow("model page, a model open") << true << QString()
+                                              << allTabs + QStringList{"facerigFolderButton", "modelDropZone"}
+                                                     + messageButtons + QStringList{"modelTabButton"};
+    QTest::newRow("motion page") << true << "motionTabButton"
+                                 << QStringList{"parameterTabButton", "detailsTabButton", "motionKey_Q", "motionKey_W",
+                                                "motionKey_E",        "motionKey_R",      "motionKey_T", "motionKey_Y",
+                                                "motionGrid",         "motionDropZone"}
+                                        + assignedMotionKeys + QStringList{"previewToggle_Z"} + messageButtons
+                                        + allTabs.mid(0, 2);
+    QTest::newRow("parameter page") << true << "parameterTabButton"
+                                    << QStringList{"detailsTabButton",  "toggleKey_Z",       "toggleKey_X",
+                                                   "toggleKey_C",       "toggleKey_V",       "toggleKey_Shift+Z",
+                                                   "toggleKey_Shift+X", "toggleKey_Shift+C", "toggleKey_Shift+V",
+                                                   "idNameSwitch",      "parameterGrid",     "offSpinBox",
+                                                   "onSpinBox"}
+                                           + assignedMotionKeys + QStringList{"previewToggle_Z"} + messageButtons
+                                           + allTabs.mid(0, 3);
     QTest::newRow("details page")
         << true << "detailsTabButton"
-        << QStringList{"resetPositionButton", "positionX", "positionY", "resetZoomButton", "zoom", "nameField",
-                       "iconDropZone", "descriptionArea", "registerButton", "fullScreenButton", "gridButton"} +
-               messageButtons + allTabs;
+        << QStringList{"resetPositionButton", "positionX",    "positionY",       "resetZoomButton", "zoom",
+                       "nameField",           "iconDropZone", "descriptionArea", "registerButton",  "fullScreenButton",
+                       "gridButton"}
+               + messageButtons + allTabs;
 }
 
 // Disabled tabs and the preview's unassigned keys are passed over, and so is every
@@ -275,8 +279,8 @@ void KeyboardTest::controlsHaveAccessibleNamesAndRoles_data()
     QTest::newRow("KoRoundButton") << "facerigFolderButton" << int(QAccessible::Button) << "FaceRigフォルダ登録";
     QTest::newRow("KoDropButton, named by its text")
         << "modelDropZone" << int(QAccessible::Button) << "ここをクリックするか、model3.jsonをドロップして読み込む";
-    QTest::newRow("KoDropButton, named by its label") << "iconDropZone" << int(QAccessible::Button)
-                                                      << "モデルのアイコン";
+    QTest::newRow("KoDropButton, named by its label")
+        << "iconDropZone" << int(QAccessible::Button) << "モデルのアイコン";
     QTest::newRow("KoHotKeyButton") << "motionKey_W" << int(QAccessible::RadioButton) << "W";
     QTest::newRow("HotKeyGrid") << "motionGrid" << int(QAccessible::List) << "モーション一覧";
     QTest::newRow("HotKeyGrid row") << "cell_0" << int(QAccessible::ListItem) << "(なし)";

@@ -131,11 +131,9 @@ void MainWindowTest::storedGeometryIsFittedOntoTheScreen()
     QVERIFY(window);
     fixture.settle(1);
     const QRect screen = window->screen()->availableGeometry();
-    QVERIFY2(screen.contains(window->geometry()), qPrintable(QString("%1,%2 %3x%4")
-                                                                  .arg(window->x())
-                                                                  .arg(window->y())
-                                                                  .arg(window->width())
-                                                                  .arg(window->height())));
+    QVERIFY2(screen.contains(window->geometry()),
+             qPrintable(
+                 QString("%1,%2 %3x%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())));
     QVERIFY(window->width() >= 1024 && window->height() >= 768);
     // What is stored from now on is the fitted geometry.
     QTRY_COMPARE(QSettings().value("width").toInt(), window->width());
@@ -318,7 +316,8 @@ void MainWindowTest::refusedOrBrokenModelChangesNothing_data()
         << "evil\nset_cam_pos testmodel 9 9 9" << false
         << "error モデル名に使えない文字(制御文字・アポストロフィ・\\)が含まれているため読み込めません。";
     QTest::newRow("apostrophe in the name")
-        << "it's" << false << "error モデル名に使えない文字(制御文字・アポストロフィ・\\)が含まれているため読み込めません。";
+        << "it's" << false
+        << "error モデル名に使えない文字(制御文字・アポストロフィ・\\)が含まれているため読み込めません。";
     QTest::newRow("corrupt moc3") << "broken" << true << "error ";
 }
 
@@ -569,8 +568,8 @@ void MainWindowTest::registeringThroughALinkLeadingOutIsRefused()
     fixture.call("registerIntoFacerig");
 
     QCOMPARE(treeOf(fixture.path("elsewhere")), QStringList{});
-    const QString refusal = "登録先がFaceRigのモデルフォルダの直下にないため登録できません。"
-                            + fixture.facerigModelFolder() + "/testmodel";
+    const QString refusal =
+        "登録先がFaceRigのモデルフォルダの直下にないため登録できません。" + fixture.facerigModelFolder() + "/testmodel";
     QCOMPARE(loggedLines(), (QStringList{"error " + refusal, "error モデルを登録できませんでした。" + refusal}));
 }
 

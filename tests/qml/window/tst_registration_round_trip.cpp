@@ -234,7 +234,8 @@ void RegistrationRoundTripTest::replacingAnEarlierRegistration()
 
     if (replace) {
         QCOMPARE(readFile(earlier + "/testmodel.moc3"), readFile(fixture.modelFolder() + "/testmodel.moc3"));
-        QVERIFY(readFile(earlier + "/cc_testmodel.cfg").startsWith("\nset_special_action_anim testmodel 'idle_01' 1\n"));
+        QVERIFY(
+            readFile(earlier + "/cc_testmodel.cfg").startsWith("\nset_special_action_anim testmodel 'idle_01' 1\n"));
         QCOMPARE(readFile(earlier + "/notes.txt"), QByteArray("kept in any case"));
     } else {
         QCOMPARE(contentsOf(earlier), before);

@@ -81,15 +81,21 @@ void WindowLayoutTest::popupShowsItsMessageAndButtons_data()
     QTest::addColumn<int>("lines"); // of the message as shown: its own lines, unwrapped
 
     const QString longName("a_model_whose_name_is_long_enough_to_wrap");
-    QTest::newRow("folder name differs") << "modelNamePopup" << "testmodel" << "modelNamePopupMessage"
+    QTest::newRow("folder name differs") << "modelNamePopup"
+                                         << "testmodel"
+                                         << "modelNamePopupMessage"
                                          << QStringList{"modelNamePopupYes", "modelNamePopupNo"} << 2;
-    QTest::newRow("command file exists") << "localConfigPopup" << "testmodel" << "localConfigPopupMessage"
+    QTest::newRow("command file exists") << "localConfigPopup"
+                                         << "testmodel"
+                                         << "localConfigPopupMessage"
                                          << QStringList{"localConfigPopupYes", "localConfigPopupNo"} << 1;
     // Past the widest the pop-up grows to, the message wraps; the buttons move down.
     QTest::newRow("command file exists, long model name")
         << "localConfigPopup" << longName << "localConfigPopupMessage"
         << QStringList{"localConfigPopupYes", "localConfigPopupNo"} << 2;
-    QTest::newRow("FaceRig not found") << "facerigPopup" << "testmodel" << "faceRigPopupMessage"
+    QTest::newRow("FaceRig not found") << "facerigPopup"
+                                       << "testmodel"
+                                       << "faceRigPopupMessage"
                                        << QStringList{"faceRigPopupSearchAgain", "faceRigPopupClose"} << 1;
     QTest::newRow("model loaded, long model name")
         << "modelPopup" << longName << "modelPopupMessage" << QStringList{"modelPopupNext"} << 1;
@@ -220,8 +226,7 @@ void WindowLayoutTest::menuShowsEveryEntryWithItsShortcut()
     // An outline in a colour of its own sets the menu apart from the white page below it.
     const QImage picture = fixture.quickWindow()->grabWindow();
     const QColor edge = picture.pixelColor(int(frame.left()), int(frame.center().y()));
-    QVERIFY2(edge != QColor(Qt::white) && edge != read(menuFrame, "color").value<QColor>(),
-             qPrintable(edge.name()));
+    QVERIFY2(edge != QColor(Qt::white) && edge != read(menuFrame, "color").value<QColor>(), qPrintable(edge.name()));
 }
 
 // The labels spell the keys without taking them from the menu's entries.

@@ -89,8 +89,9 @@ void WindowMessagesTest::whatAModelLeavesOutIsShown_data()
 {
     QTest::addColumn<QString>("file"); // of the model copy, overwritten with text
     QTest::addColumn<QString>("shown");
-    QTest::newRow("physics file") << "testmodel.physics3.json"
-                                  << "警告: モデルの一部を使用できません。The physics file could not be read and is left out:";
+    QTest::newRow("physics file")
+        << "testmodel.physics3.json"
+        << "警告: モデルの一部を使用できません。The physics file could not be read and is left out:";
     QTest::newRow("texture") << "testmodel.2048/texture_01.png"
                              << "警告: モデルの一部を使用できません。Texture 1 \"";
 }

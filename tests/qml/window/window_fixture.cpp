@@ -75,13 +75,13 @@ void WindowTestCase::cleanup()
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
-WindowFixture::WindowFixture(const std::function<void(WindowFixture&)>& beforeWindow) : m_previousHome(qgetenv("HOME"))
+WindowFixture::WindowFixture(const std::function<void(WindowFixture&)>& beforeWindow)
+    : m_previousHome(qgetenv("HOME"))
 {
     // Qt's shader cache keeps the folder it first finds below HOME and writes there
     // again after this sandbox is gone; pinned, the caches never follow HOME here.
     if (qEnvironmentVariableIsEmpty("XDG_CACHE_HOME"))
-        qputenv("XDG_CACHE_HOME",
-                QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).toLocal8Bit());
     // No FaceRig of the machine's own home may be found.
     QDir().mkpath(path("home"));
     qputenv("HOME", path("home").toLocal8Bit());

@@ -51,7 +51,11 @@ public:
     QQuickWindow* quickWindow() const { return m_document->window(); }
     QmlTest::Document& document() { return *m_document; }
 
-    template <typename T = QObject> T* find(const QString& objectName) const { return m_document->find<T>(objectName); }
+    template <typename T = QObject>
+    T* find(const QString& objectName) const
+    {
+        return m_document->find<T>(objectName);
+    }
     QQuickItem* item(const QString& objectName) const { return m_document->findItem(objectName); }
     // A QObject child, or else an item of the visual tree (Repeater items).
     QObject* object(const QString& objectName) const

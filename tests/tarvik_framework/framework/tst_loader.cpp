@@ -69,7 +69,8 @@ TEST(Loader, ReadsTheModelsFilesRelativeToItsSettings)
     const auto record = recordOf(loader);
     EXPECT_EQ(loader.readMoc(), copy.read("testmodel.moc3"));
     EXPECT_EQ(loader.textureCount(), 2);
-    EXPECT_EQ(loader.texturePaths()[1], std::filesystem::path(copy.folder().string() + "/testmodel.2048/texture_01.png"));
+    EXPECT_EQ(loader.texturePaths()[1],
+              std::filesystem::path(copy.folder().string() + "/testmodel.2048/texture_01.png"));
     EXPECT_EQ(loader.readTexture(0), copy.read("testmodel.2048/texture_00.png"));
     EXPECT_THROW(loader.readTexture(loader.textureCount()), std::out_of_range);
     EXPECT_THROW(loader.readMotion(-1), std::out_of_range);
@@ -142,8 +143,8 @@ TEST(Loader, FilesAboveTheirKindsLimitAreRefused)
          [&] { loader.readPhysics(); }},
         {"pose", FileSizeLimit::animationFile, [&](const std::string& n) { record->pose = n; },
          [&] { loader.readPose(); }},
-        {"display information", FileSizeLimit::animationFile,
-         [&](const std::string& n) { record->displayInfo = n; }, [&] { loader.readDisplayInfo(); }},
+        {"display information", FileSizeLimit::animationFile, [&](const std::string& n) { record->displayInfo = n; },
+         [&] { loader.readDisplayInfo(); }},
         {"texture", FileSizeLimit::texture, [&](const std::string& n) { record->textures[0] = n; },
          [&] { loader.readTexture(0); }},
     };

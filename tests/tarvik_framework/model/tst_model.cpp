@@ -82,7 +82,8 @@ void namingOneLargeMotionEightTimes(const ModelFolderCopy& copy)
     for (int i = 0; i < 8; ++i)
         entries += std::string(i ? "," : "") + R"({"File": "motions/large.motion3.json"})";
     copy.write("testmodel.model3.json",
-               R"({"Version": 3, "FileReferences": {"Moc": "testmodel.moc3", "Motions": {"Idle": [)" + entries + "]}}}");
+               R"({"Version": 3, "FileReferences": {"Moc": "testmodel.moc3", "Motions": {"Idle": [)" + entries
+                   + "]}}}");
 }
 
 } // namespace

@@ -39,20 +39,14 @@ bool makeFile(FileKind kind, const QString& path, QSize declared)
         picture.setPixel(0, 0, qRgba(255, 0, 0, 128));
         return picture.save(path, "PNG");
     }
-    case FileKind::NamedPipe:
-        return HostileFiles::makeNamedPipe(path);
+    case FileKind::NamedPipe: return HostileFiles::makeNamedPipe(path);
     case FileKind::LinkToNamedPipe:
         return HostileFiles::makeNamedPipe(path + QStringLiteral(".pipe")) && QFile::link(path + ".pipe", path);
-    case FileKind::Folder:
-        return QDir().mkdir(path);
-    case FileKind::Missing:
-        return true;
-    case FileKind::Empty:
-        return TestFiles::writeFile(path, QByteArray());
-    case FileKind::Text:
-        return TestFiles::writeFile(path, "not a picture at all\n");
-    case FileKind::PngDeclaring:
-        return TestFiles::writeFile(path, HostileFiles::pngDeclaring(declared));
+    case FileKind::Folder: return QDir().mkdir(path);
+    case FileKind::Missing: return true;
+    case FileKind::Empty: return TestFiles::writeFile(path, QByteArray());
+    case FileKind::Text: return TestFiles::writeFile(path, "not a picture at all\n");
+    case FileKind::PngDeclaring: return TestFiles::writeFile(path, HostileFiles::pngDeclaring(declared));
     case FileKind::OverSizeLimit: {
         QFile file(path);
         return TestFiles::writeFile(path, HostileFiles::pngDeclaring(QSize(4, 4)))
@@ -103,9 +97,8 @@ void PictureReaderTest::refusals_data()
         << FileKind::LinkToNamedPipe << QSize() << PictureProblem::NotRegularFile << notRegular;
     QTest::newRow("folder") << FileKind::Folder << QSize() << PictureProblem::NotRegularFile << notRegular;
     QTest::newRow("missing") << FileKind::Missing << QSize() << PictureProblem::NotRegularFile << notRegular;
-    QTest::newRow("above the texture size limit")
-        << FileKind::OverSizeLimit << QSize() << PictureProblem::FileTooLarge
-        << "it holds 67108865 bytes, more than the 64 MB allowed";
+    QTest::newRow("above the texture size limit") << FileKind::OverSizeLimit << QSize() << PictureProblem::FileTooLarge
+                                                  << "it holds 67108865 bytes, more than the 64 MB allowed";
     QTest::newRow("empty") << FileKind::Empty << QSize() << PictureProblem::Unreadable
                            << "it is empty or cannot be read";
     QTest::newRow("text") << FileKind::Text << QSize() << PictureProblem::UnknownSize

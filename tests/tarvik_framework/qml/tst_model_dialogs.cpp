@@ -20,8 +20,8 @@ namespace QtModel = Pelora::Tarvik::Framework::Qt;
 using namespace Pelora::Tarvik::Framework::Qml;
 using QmlTypesTest::FileDialogAnswer;
 using QmlTypesTest::LoadedModel;
-using TestSupport::MessageLog;
 using QmlTypesTest::settingsPathOf;
+using TestSupport::MessageLog;
 
 namespace {
 

@@ -26,8 +26,8 @@ namespace Framework = Pelora::Tarvik::Framework;
 namespace Qt3D = Pelora::Tarvik::Framework::Qt3D;
 using namespace Pelora::Tarvik::Framework::Qml;
 using QmlTypesTest::LoadedModel;
-using TestSupport::MessageLog;
 using QmlTypesTest::settingsPathOf;
+using TestSupport::MessageLog;
 
 namespace {
 
@@ -236,9 +236,8 @@ void ModelLoadingTest::failedLoadKeepsTheModel_data()
     QTest::newRow("moc3 of a later version")
         << "testmodel.moc3" << QByteArray("MOC3\x7f").append(2043, '\0') << ""
         << "Null MOC! (mrlReviveMocInPlace is failed. The Core unsupport later than moc3 ver:";
-    QTest::newRow("moc3 with empty tables")
-        << "testmodel.moc3" << QByteArray("MOC3\x01").append(2043, '\0') << ""
-        << "Null MOC! (mrlReviveMocInPlace is failed. Malformed moc3 file: ";
+    QTest::newRow("moc3 with empty tables") << "testmodel.moc3" << QByteArray("MOC3\x01").append(2043, '\0') << ""
+                                            << "Null MOC! (mrlReviveMocInPlace is failed. Malformed moc3 file: ";
 }
 
 void ModelLoadingTest::failedLoadKeepsTheModel()

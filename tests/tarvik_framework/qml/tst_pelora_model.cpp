@@ -42,7 +42,8 @@ QList<QObject*> listOf(PeloraModel& model, const char* list)
     return items;
 }
 
-template <typename Element> QList<QObject*> asObjects(const QList<Element*>& elements)
+template <typename Element>
+QList<QObject*> asObjects(const QList<Element*>& elements)
 {
     return QList<QObject*>(elements.begin(), elements.end());
 }

@@ -21,8 +21,8 @@
 namespace Framework = Pelora::Tarvik::Framework;
 namespace QtModel = Pelora::Tarvik::Framework::Qt;
 using namespace Pelora::Tarvik::Framework::Qml;
-using TestSupport::MessageLog;
 using QmlTypesTest::settingsPathOf;
+using TestSupport::MessageLog;
 
 namespace {
 

@@ -97,8 +97,8 @@ void QtModelTest::metaObjects_data()
                               << QStringList{"id", "opacity", "drawOrder", "renderOrder", "isCulling", "isVisible"};
     QTest::newRow("Parameter") << &QtModel::Parameter::staticMetaObject
                                << QStringList{"valueChanged(float)", "overrideValueChanged(float)"}
-                               << QStringList{"id", "name", "value", "overrideValue", "maxValue", "minValue",
-                                              "defaultValue"};
+                               << QStringList{"id",       "name",     "value",       "overrideValue",
+                                              "maxValue", "minValue", "defaultValue"};
     QTest::newRow("Part") << &QtModel::Part::staticMetaObject << QStringList{"opacityChanged(float)"}
                           << QStringList{"id", "name", "opacity"};
     QTest::newRow("Motion") << &QtModel::Motion::staticMetaObject << QStringList{}
@@ -106,11 +106,12 @@ void QtModelTest::metaObjects_data()
     QTest::newRow("Expression") << &QtModel::Expression::staticMetaObject << QStringList{}
                                 << QStringList{"path", "file", "index"};
     QTest::newRow("HitArea") << &QtModel::HitArea::staticMetaObject << QStringList{} << QStringList{"name"};
-    QTest::newRow("PeloraStatistics")
-        << &PeloraStatistics::staticMetaObject << QStringList{}
-        << QStringList{"fileVer",    "canvasSize",  "canvasCenter",  "pixelsPerUnit",    "partCount",
-                       "parameterCount", "drawableCount", "vertexCount", "polygonCount", "textureCount",
-                       "clippingCount", "maskIdType", "maskCount", "invertedMaskCount", "drawMode"};
+    QTest::newRow("PeloraStatistics") << &PeloraStatistics::staticMetaObject << QStringList{}
+                                      << QStringList{"fileVer",       "canvasSize",        "canvasCenter",
+                                                     "pixelsPerUnit", "partCount",         "parameterCount",
+                                                     "drawableCount", "vertexCount",       "polygonCount",
+                                                     "textureCount",  "clippingCount",     "maskIdType",
+                                                     "maskCount",     "invertedMaskCount", "drawMode"};
     QTest::newRow("PeloraInfo") << &PeloraInfo::staticMetaObject << QStringList{} << QStringList{"versionName"};
 }
 
@@ -135,7 +136,7 @@ void QtModelTest::parameterWrites()
     QCOMPARE(eye->name(), QStringLiteral("左目 開閉"));
     QSignalSpy changed(eye, &QtModel::Parameter::valueChanged);
     QCOMPARE(eye->value(), eye->maxValue()); // open at rest
-    eye->setValue(5.0f); // clamped to the value it has: nothing
+    eye->setValue(5.0f);                     // clamped to the value it has: nothing
     eye->setValue(-5.0f);
     QCOMPARE(eye->value(), eye->minValue());
     eye->setValue(-6.0f);
@@ -196,9 +197,8 @@ void QtModelTest::addAndRemoveMotions()
     copy.write("motions/extra.motion3.json", copy.read("motions/idle_03.motion3.json"));
     const auto model = load(copy.settings());
     QStringList order;
-    connect(model.get(), &QtModel::Model::motionAdded, this, [&](QtModel::Motion* motion) {
-        order.append(QStringLiteral("added %1").arg(motion->index()));
-    });
+    connect(model.get(), &QtModel::Model::motionAdded, this,
+            [&](QtModel::Motion* motion) { order.append(QStringLiteral("added %1").arg(motion->index())); });
     connect(model.get(), &QtModel::Model::motionCountChanged, this,
             [&](int count) { order.append(QStringLiteral("count %1").arg(count)); });
     connect(model.get(), &QtModel::Model::motionRemoved, this,
@@ -244,9 +244,15 @@ void QtModelTest::hitAreaNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("named") << "Body" << "HitAreaHead" << "Body";
-    QTest::newRow("from the id") << "" << "HitAreaHead" << "Head";
-    QTest::newRow("nothing") << "" << "Body" << "";
+    QTest::newRow("named") << "Body"
+                           << "HitAreaHead"
+                           << "Body";
+    QTest::newRow("from the id") << ""
+                                 << "HitAreaHead"
+                                 << "Head";
+    QTest::newRow("nothing") << ""
+                             << "Body"
+                             << "";
 }
 
 void QtModelTest::hitAreaNames()

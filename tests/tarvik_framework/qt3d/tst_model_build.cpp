@@ -78,7 +78,8 @@ std::shared_ptr<Framework::Loader> loaderAfter(const QuadModelFolder& folder, co
 struct Built
 {
     explicit Built(const std::vector<Quad>& quads, const FolderChange& change = {})
-        : folder(quads), scene(loaderAfter(folder, change))
+        : folder(quads)
+        , scene(loaderAfter(folder, change))
     {
         entity = Qt3D::buildModel(scene.shaders(), *scene.currentModel(), scene.sceneEntity());
         scene.setModelEntity(entity);
@@ -95,7 +96,8 @@ struct Built
     Qt3D::Model* entity = nullptr;
 };
 
-template <typename State> State* renderState(const Qt3D::Drawable& drawable)
+template <typename State>
+State* renderState(const Qt3D::Drawable& drawable)
 {
     auto* pass = drawable.material()->findChild<Qt3DRender::QRenderPass*>();
     for (Qt3DRender::QRenderState* state : pass->renderStates()) {
@@ -136,8 +138,8 @@ bool writeTextureList(const QuadModelFolder& folder, const QStringList& textures
 {
     const QByteArray list = "\"" + textures.join(QStringLiteral("\",\"")).toUtf8() + "\"";
     return TestFiles::writeFile(folder.settingsPath(),
-                                  "{\"Version\":3,\"FileReferences\":{\"Moc\":\"quads.moc3\",\"Textures\":[" + list
-                                      + "]}}");
+                                "{\"Version\":3,\"FileReferences\":{\"Moc\":\"quads.moc3\",\"Textures\":[" + list
+                                    + "]}}");
 }
 
 enum class BadTexture { NamedPipe, HugeHeader, NotAPicture };
@@ -147,12 +149,9 @@ bool writeBadTexture(BadTexture kind, const QString& path)
     if (!QFile::remove(path))
         return false;
     switch (kind) {
-    case BadTexture::NamedPipe:
-        return HostileFiles::makeNamedPipe(path);
-    case BadTexture::HugeHeader:
-        return TestFiles::writeFile(path, HostileFiles::pngDeclaring(QSize(20000, 20000)));
-    case BadTexture::NotAPicture:
-        return TestFiles::writeFile(path, "<html></html>");
+    case BadTexture::NamedPipe: return HostileFiles::makeNamedPipe(path);
+    case BadTexture::HugeHeader: return TestFiles::writeFile(path, HostileFiles::pngDeclaring(QSize(20000, 20000)));
+    case BadTexture::NotAPicture: return TestFiles::writeFile(path, "<html></html>");
     }
     return false;
 }
@@ -501,7 +500,8 @@ void ModelBuildTest::unusableTextureFileDrawsTransparent()
     const QStringList warnings = log.warnings();
     QCOMPARE(warnings.size(), 1);
     const QRegularExpression expected(
-        QStringLiteral("^Texture 1 \"[^\"]*/texture_1\\.png\" is not used: %1.*\\. Its drawables are drawn transparent\\.$")
+        QStringLiteral(
+            "^Texture 1 \"[^\"]*/texture_1\\.png\" is not used: %1.*\\. Its drawables are drawn transparent\\.$")
             .arg(QRegularExpression::escape(reason)));
     QVERIFY2(expected.match(warnings[0]).hasMatch(), qPrintable(warnings[0]));
 
@@ -525,8 +525,9 @@ void ModelBuildTest::fileNamedSeveralTimesIsLoadedOnce()
     bool written = false;
     TestSupport::MessageLog log;
     Built built({quad("A"), quad("B"), quad("C"), quad("D")}, [&](const QuadModelFolder& folder) {
-        written = QFile::link(folder.filePath(QStringLiteral("texture_0.png")), folder.filePath(QStringLiteral("alias.png")))
-                  && writeTextureList(folder, listed);
+        written =
+            QFile::link(folder.filePath(QStringLiteral("texture_0.png")), folder.filePath(QStringLiteral("alias.png")))
+            && writeTextureList(folder, listed);
     });
     QVERIFY(written);
 
@@ -546,7 +547,8 @@ void ModelBuildTest::fileNamedSeveralTimesIsLoadedOnce()
 
     const QStringList warnings = log.warnings();
     QCOMPARE(warnings.size(), 1);
-    QVERIFY2(warnings[0].startsWith(QStringLiteral("Texture 3 \"")) && warnings[0].contains(QStringLiteral("missing.png")),
+    QVERIFY2(warnings[0].startsWith(QStringLiteral("Texture 3 \""))
+                 && warnings[0].contains(QStringLiteral("missing.png")),
              qPrintable(warnings[0]));
 }
 

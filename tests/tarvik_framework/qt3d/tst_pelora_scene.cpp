@@ -418,12 +418,11 @@ void PeloraSceneTest::panKeepsThePointOnThePointer()
     scene.panCamera(displacement.x(), displacement.y(), viewHeight);
 
     const QPointF underThePointer = scenePointAt(scene, pointer + displacement, viewHeight);
-    QVERIFY2(near(underThePointer, grabbed),
-             qPrintable(QStringLiteral("(%1, %2) under the pointer, grabbed (%3, %4)")
-                            .arg(underThePointer.x())
-                            .arg(underThePointer.y())
-                            .arg(grabbed.x())
-                            .arg(grabbed.y())));
+    QVERIFY2(near(underThePointer, grabbed), qPrintable(QStringLiteral("(%1, %2) under the pointer, grabbed (%3, %4)")
+                                                            .arg(underThePointer.x())
+                                                            .arg(underThePointer.y())
+                                                            .arg(grabbed.x())
+                                                            .arg(grabbed.y())));
     QCOMPARE(scene.cameraZ(), zoom);
     QCOMPARE(changed.count(), 1);
 }

@@ -115,8 +115,8 @@ TEST(SettingRecord, MotionEntriesFromIncompleteMotions)
 
 TEST(SettingRecord, ExpressionsAndHitAreasWithoutTheirTexts)
 {
-    const std::unique_ptr<Model> record = load(
-        R"({"FileReferences": {"Moc": "m.moc3", "Expressions": [{}, {"Name": 2}]}, "HitAreas": [{}, 5]})");
+    const std::unique_ptr<Model> record =
+        load(R"({"FileReferences": {"Moc": "m.moc3", "Expressions": [{}, {"Name": 2}]}, "HitAreas": [{}, 5]})");
     ASSERT_EQ(record->expressions.size(), 2u);
     EXPECT_EQ(record->expressions[0].name, "NullValue");
     EXPECT_EQ(record->expressions[0].file, "NullValue");

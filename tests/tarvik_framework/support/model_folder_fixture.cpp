@@ -63,7 +63,8 @@ struct StandardOutputCapture::State
     std::streambuf* previous;
 };
 
-StandardOutputCapture::StandardOutputCapture() : m_state(new State)
+StandardOutputCapture::StandardOutputCapture()
+    : m_state(new State)
 {
     std::cout.flush();
     m_state->previous = std::cout.rdbuf(m_state->buffer.rdbuf());

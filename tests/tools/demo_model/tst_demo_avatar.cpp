@@ -45,7 +45,8 @@ public:
         m_model.update();
     }
 
-    template <typename Watch> void play(double seconds, Watch watch)
+    template <typename Watch>
+    void play(double seconds, Watch watch)
     {
         for (int frame = 0; frame < int(std::lround(seconds / frameSeconds)); ++frame) {
             playFrame();
@@ -68,7 +69,8 @@ public:
     }
 
 private:
-    template <typename View> static View& find(const std::vector<std::shared_ptr<View>>& views, const std::string& id)
+    template <typename View>
+    static View& find(const std::vector<std::shared_ptr<View>>& views, const std::string& id)
     {
         for (const std::shared_ptr<View>& view : views) {
             if (view->id() == id)

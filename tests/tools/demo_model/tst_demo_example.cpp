@@ -138,7 +138,8 @@ TEST_P(DemoOutputFolder, RunWritesTheSameBytesAndTouchesNothingBeside)
     EXPECT_EQ(TestFiles::filesBelow(fresh.scratch()), expected);
     // Nor an empty work folder.
     for (const QString& folder : QDir(fresh.scratch()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        EXPECT_FALSE(TestFiles::filesBelow(fresh.scratch() + QLatin1Char('/') + folder).isEmpty()) << folder.toStdString();
+        EXPECT_FALSE(TestFiles::filesBelow(fresh.scratch() + QLatin1Char('/') + folder).isEmpty())
+            << folder.toStdString();
 }
 
 const StartingState startingStates[] = {

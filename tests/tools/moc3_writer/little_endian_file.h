@@ -17,7 +17,10 @@ namespace Layout = Moc3Writer::Layout;
 class LittleEndianFile
 {
 public:
-    explicit LittleEndianFile(const Moc3Writer::FileBytes& bytes) : m_bytes(bytes) {}
+    explicit LittleEndianFile(const Moc3Writer::FileBytes& bytes)
+        : m_bytes(bytes)
+    {
+    }
 
     std::uint32_t word(std::size_t position) const; // 4 bytes, little-endian
     std::int32_t offset(Layout::Section section) const;

@@ -5,10 +5,22 @@ namespace {
 
 using namespace Moc3Writer;
 
-Axis angleXCoarse() { return {"ParamAngleX", {-30, 30}}; }
-Axis angleXFine() { return {"ParamAngleX", {-30, 0, 30}}; }
-Axis angleYNarrow() { return {"ParamAngleY", {-10, 10}}; }
-Axis angleYWide() { return {"ParamAngleY", {-30, 30}}; }
+Axis angleXCoarse()
+{
+    return {"ParamAngleX", {-30, 30}};
+}
+Axis angleXFine()
+{
+    return {"ParamAngleX", {-30, 0, 30}};
+}
+Axis angleYNarrow()
+{
+    return {"ParamAngleY", {-10, 10}};
+}
+Axis angleYWide()
+{
+    return {"ParamAngleY", {-30, 30}};
+}
 
 std::vector<Point> numberedPoints(std::size_t count, float base)
 {

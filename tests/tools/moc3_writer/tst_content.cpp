@@ -144,7 +144,8 @@ TEST_F(Moc3WriterContent, DeformersSplitIntoWarpAndRotationTables)
     EXPECT_EQ(file.ints(DeformerSpecificIndices), (std::vector<std::int32_t>{0, 0, 1}));
     EXPECT_EQ(file.ints(WarpBindingListIndices), (std::vector<std::int32_t>{file.ints(DeformerBindingListIndices)[0],
                                                                             file.ints(DeformerBindingListIndices)[2]}));
-    EXPECT_EQ(file.ints(RotationBindingListIndices), (std::vector<std::int32_t>{file.ints(DeformerBindingListIndices)[1]}));
+    EXPECT_EQ(file.ints(RotationBindingListIndices),
+              (std::vector<std::int32_t>{file.ints(DeformerBindingListIndices)[1]}));
 
     const std::size_t warpDeformers[] = {0, 2};
     const auto positions = file.floats(KeyformPositions);
@@ -226,7 +227,8 @@ TEST_F(Moc3WriterContent, CanvasRecordHoldsFiveFloatsAndTheFlags)
         std::memcpy(&bits, &value, 4);
         return bits;
     };
-    EXPECT_EQ(fields, (std::vector<std::uint32_t>{bitsOf(2048), bitsOf(1024), bitsOf(900), bitsOf(2048), bitsOf(1800)}));
+    EXPECT_EQ(fields,
+              (std::vector<std::uint32_t>{bitsOf(2048), bitsOf(1024), bitsOf(900), bitsOf(2048), bitsOf(1800)}));
     EXPECT_EQ(bytes.at(offset + 20), canvasKeepsCoordinatesFlag);
 }
 

@@ -50,9 +50,14 @@ const RefusalCase refusalCases[] = {
     {"PartKeyformsShort", [](Model& m) { m.parts[1].drawOrders.pop_back(); },
      "part 1 \"PartFace\": it has 5 keyforms, its axes make 6"},
     {"NoAxesTwoKeyforms", [](Model& m) { m.parts[2].drawOrders.push_back(1); }, "it has 2 keyforms, its axes make 1"},
-    {"NoAxesNoKeyform", [](Model& m) { m.glues[0].bindings.clear(); m.glues[0].intensities.clear(); },
+    {"NoAxesNoKeyform",
+     [](Model& m) {
+         m.glues[0].bindings.clear();
+         m.glues[0].intensities.clear();
+     },
      "glue 0 \"GlueLip\": it has 0 keyforms, its axes make 1"},
-    {"RotationKeyforms", [](Model& m) { std::get<Moc3Writer::RotationDeformer>(m.deformers[1].shape).keyforms.resize(3); },
+    {"RotationKeyforms",
+     [](Model& m) { std::get<Moc3Writer::RotationDeformer>(m.deformers[1].shape).keyforms.resize(3); },
      "deformer 1 \"RotationHead\": it has 3 keyforms"},
     {"WarpGridPoints", [](Model& m) { warpOf(m, 0).keyforms[1].grid.pop_back(); },
      "deformer 0 \"WarpFace\": keyform 1 has 5 points for 6 grid points"},
@@ -62,9 +67,22 @@ const RefusalCase refusalCases[] = {
     {"UnknownParameter", [](Model& m) { m.artMeshes[0].bindings[0].parameter = "ParamNone"; },
      "unknown parameter \"ParamNone\""},
     {"RepeatedParameter", [](Model& m) { m.parameters[3].id = "ParamAngleX"; }, "another parameter has the same id"},
-    {"EmptyKeys", [](Model& m) { m.parts[0].bindings[0].keys.clear(); m.parts[0].drawOrders.clear(); }, "has no keys"},
-    {"UnorderedKeys", [](Model& m) { m.parts[0].bindings[0].keys = {10, -10}; }, "not finite and ascending"},
-    {"RepeatedKey", [](Model& m) { m.parts[0].bindings[0].keys = {10, 10}; }, "not finite and ascending"},
+    {"EmptyKeys",
+     [](Model& m) {
+         m.parts[0].bindings[0].keys.clear();
+         m.parts[0].drawOrders.clear();
+     },
+     "has no keys"},
+    {"UnorderedKeys",
+     [](Model& m) {
+         m.parts[0].bindings[0].keys = {10, -10};
+     },
+     "not finite and ascending"},
+    {"RepeatedKey",
+     [](Model& m) {
+         m.parts[0].bindings[0].keys = {10, 10};
+     },
+     "not finite and ascending"},
     {"ParentPartAfterChild", [](Model& m) { m.parts[0].parentPart = 2; }, "parent part 2 is not -1 or an index before"},
     {"ParentPartItself", [](Model& m) { m.parts[1].parentPart = 1; }, "parent part 1 is not -1 or an index before"},
     {"ParentDeformerAfterChild", [](Model& m) { m.deformers[1].parentDeformer = 2; },

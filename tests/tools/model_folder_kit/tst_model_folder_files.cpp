@@ -80,11 +80,10 @@ QJsonObject fileReferencesOf(const std::vector<FolderFile>& files)
 TEST(ModelFolderFiles, NamesEveryFileAfterTheModelAndTheSettingsFileNamesThemAll)
 {
     const std::vector<FolderFile> files = modelFolderFiles(fullModel());
-    EXPECT_EQ(pathsOf(files), QStringList({"expressions/smile.exp3.json", "motions/idle.motion3.json",
-                                           "motions/tap.motion3.json", "small.512/texture_00.png",
-                                           "small.512/texture_01.png", "small.cdi3.json", "small.moc3",
-                                           "small.model3.json", "small.physics3.json", "small.pose3.json",
-                                           "sounds/tap.wav"}));
+    EXPECT_EQ(pathsOf(files),
+              QStringList({"expressions/smile.exp3.json", "motions/idle.motion3.json", "motions/tap.motion3.json",
+                           "small.512/texture_00.png", "small.512/texture_01.png", "small.cdi3.json", "small.moc3",
+                           "small.model3.json", "small.physics3.json", "small.pose3.json", "sounds/tap.wav"}));
 
     const QJsonObject references = fileReferencesOf(files);
     EXPECT_EQ(references["Moc"].toString(), "small.moc3");
@@ -115,12 +114,10 @@ TEST(ModelFolderFiles, RefusesTwoFilesOfOneName)
         const char* what;
         std::function<void(ModelDescription&)> change;
     } cases[] = {
-        {"two expressions of one name", [](ModelDescription& model) {
-             model.expressions.push_back(model.expressions[0]);
-         }},
-        {"one motion name in two groups", [](ModelDescription& model) {
-             model.motionGroups[1].motions.push_back(stillMotion("idle"));
-         }},
+        {"two expressions of one name",
+         [](ModelDescription& model) { model.expressions.push_back(model.expressions[0]); }},
+        {"one motion name in two groups",
+         [](ModelDescription& model) { model.motionGroups[1].motions.push_back(stillMotion("idle")); }},
     };
     for (const auto& refused : cases) {
         ModelDescription model = fullModel();

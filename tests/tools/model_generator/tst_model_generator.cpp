@@ -40,7 +40,8 @@ void collectLine(const char* message)
 class CoreModel
 {
 public:
-    explicit CoreModel(const Moc3Writer::Model& description) : m_file(Moc3Writer::writeMoc3(description))
+    explicit CoreModel(const Moc3Writer::Model& description)
+        : m_file(Moc3Writer::writeMoc3(description))
     {
         loggedLines().clear();
         mrlSetLogSink(collectLine);
@@ -96,7 +97,8 @@ std::string caseName(const testing::TestParamInfo<PresetCase>& info)
 class GeneratedPreset : public testing::TestWithParam<PresetCase>
 {
 protected:
-    const Moc3Writer::Model description = ModelGenerator::generateModel(ModelGenerator::presetParameters(GetParam().preset));
+    const Moc3Writer::Model description =
+        ModelGenerator::generateModel(ModelGenerator::presetParameters(GetParam().preset));
     const CoreModel core{description};
 };
 
@@ -161,7 +163,8 @@ TEST_P(GeneratedPreset, NestsDeformersPartsAndDrawOrderGroups)
         if (parent < 0)
             continue;
         const bool isWarp = std::holds_alternative<Moc3Writer::WarpDeformer>(model.deformers[std::size_t(d)].shape);
-        const bool parentIsWarp = std::holds_alternative<Moc3Writer::WarpDeformer>(model.deformers[std::size_t(parent)].shape);
+        const bool parentIsWarp =
+            std::holds_alternative<Moc3Writer::WarpDeformer>(model.deformers[std::size_t(parent)].shape);
         warpUnderRotation |= isWarp && !parentIsWarp;
         rotationUnderWarp |= !isWarp && parentIsWarp;
     }
@@ -240,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(Presets, GeneratedPreset,
 TEST(ModelGenerator, GivesTheSameFileForTheSameSeedAndAnotherForAnotherSeed)
 {
     const auto fileFor = [](std::uint32_t seed) {
-        return Moc3Writer::writeMoc3(ModelGenerator::generateModel(ModelGenerator::presetParameters(Preset::Typical, seed)));
+        return Moc3Writer::writeMoc3(
+            ModelGenerator::generateModel(ModelGenerator::presetParameters(Preset::Typical, seed)));
     };
     EXPECT_EQ(fileFor(7), fileFor(7));
     EXPECT_NE(fileFor(7), fileFor(8));
@@ -258,9 +262,17 @@ TEST(ModelGenerator, RefusesCountsThatMakeNoModel)
         {"warpBindings", [](auto& counts) { counts.warpBindings = counts.parameters + 1; }},
         {"parts", [](auto& counts) { counts.parts = 0; }},
         {"totalVertices", [](auto& counts) { counts.totalVertices = 3 * counts.artMeshes - 1; }},
-        {"totalVertices", [](auto& counts) { counts.totalVertices = 70000; counts.artMeshes = 1; }},
+        {"totalVertices",
+         [](auto& counts) {
+             counts.totalVertices = 70000;
+             counts.artMeshes = 1;
+         }},
         {"vertexSpread", [](auto& counts) { counts.vertexSpread = 1.0f; }},
-        {"artMeshes (for glue)", [](auto& counts) { counts.artMeshes = 1; counts.totalVertices = 50; }},
+        {"artMeshes (for glue)",
+         [](auto& counts) {
+             counts.artMeshes = 1;
+             counts.totalVertices = 50;
+         }},
     };
     for (const Refusal& refusal : refusals) {
         ModelGenerator::GeneratorParameters counts = ModelGenerator::presetParameters(Preset::Small);

@@ -45,8 +45,8 @@ QJsonObject readJson(const QString& relativePath)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(readFile(relativePath), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << relativePath.toStdString() << ": "
-                                                      << error.errorString().toStdString();
+    EXPECT_EQ(error.error, QJsonParseError::NoError)
+        << relativePath.toStdString() << ": " << error.errorString().toStdString();
     EXPECT_TRUE(document.isObject()) << relativePath.toStdString();
     return document.object();
 }
@@ -109,7 +109,8 @@ void keepLine(const char* message)
 class CoreModel
 {
 public:
-    CoreModel() : m_moc(toBytes(readFile(fileReferences()["Moc"].toString())))
+    CoreModel()
+        : m_moc(toBytes(readFile(fileReferences()["Moc"].toString())))
     {
         loggedLines().clear();
         mrlSetLogSink(keepLine);
@@ -169,8 +170,8 @@ private:
 TEST(TestModelFolder, SettingsFileNamesOnlyFilesThatExist)
 {
     const QJsonObject references = fileReferences();
-    QStringList named = {references["Moc"].toString(), references["Physics"].toString(),
-                         references["Pose"].toString(), references["DisplayInfo"].toString()};
+    QStringList named = {references["Moc"].toString(), references["Physics"].toString(), references["Pose"].toString(),
+                         references["DisplayInfo"].toString()};
     for (const QJsonValue& texture : references["Textures"].toArray())
         named << texture.toString();
     named << motionFiles() << expressionFiles();
@@ -311,8 +312,8 @@ TEST(TestModelFolder, DisplayInformationNamesEveryParameterAndPart)
     };
     EXPECT_EQ(namedIds(QStringLiteral("Parameters")), core.parameterIds());
     EXPECT_EQ(namedIds(QStringLiteral("Parts")), core.partIds());
-    EXPECT_TRUE(QString::fromUtf8(readFile(fileReferences()["DisplayInfo"].toString()))
-                    .contains(QStringLiteral("角度 X")));
+    EXPECT_TRUE(
+        QString::fromUtf8(readFile(fileReferences()["DisplayInfo"].toString())).contains(QStringLiteral("角度 X")));
 }
 
 // The framework sizes its arrays from the Meta counts alone.
@@ -345,8 +346,7 @@ TEST(TestModelFolder, MetaCountsMatchTheData)
         EXPECT_EQ(meta["CurveCount"].toInt(), curves.size()) << file.toStdString();
         EXPECT_EQ(meta["TotalSegmentCount"].toInt(), segments) << file.toStdString();
         EXPECT_EQ(meta["TotalPointCount"].toInt(), points) << file.toStdString();
-        EXPECT_EQ(meta["UserDataCount"].toInt(), motion["UserData"].toArray().size())
-            << file.toStdString();
+        EXPECT_EQ(meta["UserDataCount"].toInt(), motion["UserData"].toArray().size()) << file.toStdString();
     }
 
     const QJsonObject physics = readJson(fileReferences()["Physics"].toString());

@@ -5,7 +5,8 @@
 
 namespace Moc3Writer {
 
-BindingTables::BindingTables(const std::vector<Parameter>& parameters) : m_parameterCount(parameters.size())
+BindingTables::BindingTables(const std::vector<Parameter>& parameters)
+    : m_parameterCount(parameters.size())
 {
     for (std::size_t i = 0; i < parameters.size(); ++i)
         m_parameterIndices.emplace(parameters[i].id, std::int32_t(i));

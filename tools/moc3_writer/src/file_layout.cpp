@@ -54,7 +54,10 @@ class FileWriter
 {
 public:
     FileWriter(const SectionTables& tables, const FileFormat& format, const Canvas& canvas)
-        : m_tables(tables), m_format(format), m_canvas(canvas), m_counts(countsOf(tables))
+        : m_tables(tables)
+        , m_format(format)
+        , m_canvas(canvas)
+        , m_counts(countsOf(tables))
     {
     }
 
@@ -108,11 +111,8 @@ private:
             for (std::size_t entry = 0; entry < m_counts.size(); ++entry)
                 store(start + wordSize * entry, std::uint32_t(m_counts[entry]), wordSize);
             break;
-        case ElementKind::CanvasRecord:
-            writeCanvas(start);
-            break;
-        case ElementKind::Runtime:
-            break; // zeros, replaced by addresses when the file is revived
+        case ElementKind::CanvasRecord: writeCanvas(start); break;
+        case ElementKind::Runtime: break; // zeros, replaced by addresses when the file is revived
         case ElementKind::Id:
             for (std::size_t i = 0; i < m_tables.ids(section).size(); ++i) {
                 const std::string& id = m_tables.ids(section)[i];

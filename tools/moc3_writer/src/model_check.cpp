@@ -45,8 +45,8 @@ std::string range(long long first, long long end)
 void checkId(const std::string& object, const std::string& id)
 {
     if (id.size() > longestId)
-        refuse(object, "the id has " + std::to_string(id.size()) + " characters, at most "
-                           + std::to_string(longestId) + " fit");
+        refuse(object, "the id has " + std::to_string(id.size()) + " characters, at most " + std::to_string(longestId)
+                           + " fit");
     if (id.find('\0') != std::string::npos)
         refuse(object, "the id holds a NUL character");
 }
@@ -62,8 +62,8 @@ void checkIndex(const std::string& object, const char* what, long long value, lo
 void checkParent(const std::string& object, const char* what, int parent, std::size_t ownIndex)
 {
     if (parent < -1 || parent >= int(ownIndex))
-        refuse(object, std::string(what) + " " + std::to_string(parent)
-                           + " is not -1 or an index before the object's own");
+        refuse(object,
+               std::string(what) + " " + std::to_string(parent) + " is not -1 or an index before the object's own");
 }
 
 void checkKeys(const std::string& object, const Axis& axis)
@@ -92,7 +92,10 @@ void checkPointCounts(const std::string& object, const std::vector<Keyform>& key
 class ModelCheck
 {
 public:
-    explicit ModelCheck(const Model& model) : m_model(model) {}
+    explicit ModelCheck(const Model& model)
+        : m_model(model)
+    {
+    }
 
     void run()
     {
@@ -110,8 +113,8 @@ private:
     {
         const int version = m_model.format.version;
         if (version < 0 || version > Layout::newestVersion)
-            refuse("format", "version " + std::to_string(version) + " is outside 0 to "
-                                 + std::to_string(Layout::newestVersion));
+            refuse("format",
+                   "version " + std::to_string(version) + " is outside 0 to " + std::to_string(Layout::newestVersion));
     }
 
     void checkParameters()
@@ -184,7 +187,8 @@ private:
             checkIndex(object, "parent deformer", mesh.parentDeformer, -1, (long long)m_model.deformers.size());
             checkBindings(object, mesh.bindings, mesh.keyforms.size());
             if (mesh.triangleIndices.size() % 3 != 0)
-                refuse(object, std::to_string(mesh.triangleIndices.size()) + " triangle indices are not whole triangles");
+                refuse(object,
+                       std::to_string(mesh.triangleIndices.size()) + " triangle indices are not whole triangles");
             for (std::uint16_t vertex : mesh.triangleIndices)
                 checkIndex(object, "triangle vertex", vertex, 0, (long long)mesh.uvs.size());
             for (int mask : mesh.masks)

@@ -31,18 +31,42 @@ std::size_t offsetEntryPosition(const FileBytes& file, Section section)
 template <typename T>
 constexpr ElementKind kindOf();
 template <>
-constexpr ElementKind kindOf<std::int32_t>() { return ElementKind::Int; }
+constexpr ElementKind kindOf<std::int32_t>()
+{
+    return ElementKind::Int;
+}
 template <>
-constexpr ElementKind kindOf<float>() { return ElementKind::Float; }
+constexpr ElementKind kindOf<float>()
+{
+    return ElementKind::Float;
+}
 template <>
-constexpr ElementKind kindOf<std::uint16_t>() { return ElementKind::U16; }
+constexpr ElementKind kindOf<std::uint16_t>()
+{
+    return ElementKind::U16;
+}
 template <>
-constexpr ElementKind kindOf<std::uint8_t>() { return ElementKind::U8; }
+constexpr ElementKind kindOf<std::uint8_t>()
+{
+    return ElementKind::U8;
+}
 
-std::uint32_t toWord(std::int32_t value) { return std::uint32_t(value); }
-std::uint32_t toWord(float value) { return floatBits(value); }
-std::uint32_t toWord(std::uint16_t value) { return value; }
-std::uint32_t toWord(std::uint8_t value) { return value; }
+std::uint32_t toWord(std::int32_t value)
+{
+    return std::uint32_t(value);
+}
+std::uint32_t toWord(float value)
+{
+    return floatBits(value);
+}
+std::uint32_t toWord(std::uint16_t value)
+{
+    return value;
+}
+std::uint32_t toWord(std::uint8_t value)
+{
+    return value;
+}
 
 template <typename T>
 T fromWord(std::uint32_t word)
@@ -91,8 +115,8 @@ std::size_t elementPosition(const FileBytes& file, Section section, std::size_t 
                                 + " elements, not " + std::to_string(index + 1));
     const std::size_t position = std::size_t(offset) + sizeof(T) * index;
     if (offset < 0 || position + sizeof(T) > file.size())
-        throw std::out_of_range("moc3 file: element " + std::to_string(index) + " of section "
-                                + std::to_string(section) + " lies outside the file");
+        throw std::out_of_range("moc3 file: element " + std::to_string(index) + " of section " + std::to_string(section)
+                                + " lies outside the file");
     return position;
 }
 

@@ -82,9 +82,8 @@ Moc3Writer::ArtMesh buildArtMesh(const MeshDrawing& drawing, const TextureArea& 
     return mesh;
 }
 
-std::vector<Moc3Writer::ArtMesh>
-buildArtMeshes(const std::vector<MeshDrawing>& drawings,
-               const std::function<TextureArea(const std::string& mesh)>& textureAreaOf)
+std::vector<Moc3Writer::ArtMesh> buildArtMeshes(
+    const std::vector<MeshDrawing>& drawings, const std::function<TextureArea(const std::string& mesh)>& textureAreaOf)
 {
     std::vector<Moc3Writer::ArtMesh> meshes;
     for (const MeshDrawing& drawing : drawings)

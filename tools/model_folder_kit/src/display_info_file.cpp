@@ -7,7 +7,8 @@
 namespace ModelFolderKit {
 namespace {
 
-template <typename Name> const Name& nameOf(const std::map<std::string, Name>& names, const std::string& id)
+template <typename Name>
+const Name& nameOf(const std::map<std::string, Name>& names, const std::string& id)
 {
     const auto found = names.find(id);
     if (found == names.end())

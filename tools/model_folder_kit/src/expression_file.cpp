@@ -8,12 +8,9 @@ namespace {
 const char* blendName(Blend blend)
 {
     switch (blend) {
-    case Blend::multiply:
-        return "Multiply";
-    case Blend::overwrite:
-        return "Overwrite";
-    case Blend::add:
-        break;
+    case Blend::multiply: return "Multiply";
+    case Blend::overwrite: return "Overwrite";
+    case Blend::add: break;
     }
     return "Add";
 }

@@ -57,8 +57,8 @@ void Value::write(std::string& out, int depth) const
     } else if (const Array* elements = std::get_if<Array>(&m_data)) {
         bool flat = true;
         for (const Value& element : *elements)
-            flat = flat && !std::holds_alternative<Array>(element.m_data) &&
-                   !std::holds_alternative<Object>(element.m_data);
+            flat = flat && !std::holds_alternative<Array>(element.m_data)
+                   && !std::holds_alternative<Object>(element.m_data);
         out += '[';
         for (std::size_t i = 0; i < elements->size(); ++i) {
             if (i > 0)

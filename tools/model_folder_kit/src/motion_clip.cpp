@@ -29,7 +29,10 @@ const char* targetName(Target target)
 } // namespace
 
 MotionCurve::MotionCurve(Target target, std::string id, double startValue)
-    : m_target(target), m_id(std::move(id)), m_segments{0, startValue}, m_lastValue(startValue)
+    : m_target(target)
+    , m_id(std::move(id))
+    , m_segments{0, startValue}
+    , m_lastValue(startValue)
 {
 }
 

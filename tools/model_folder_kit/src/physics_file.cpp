@@ -10,12 +10,9 @@ namespace {
 const char* axisName(PhysicsAxis axis)
 {
     switch (axis) {
-    case PhysicsAxis::y:
-        return "Y";
-    case PhysicsAxis::angle:
-        return "Angle";
-    case PhysicsAxis::x:
-        break;
+    case PhysicsAxis::y: return "Y";
+    case PhysicsAxis::angle: return "Angle";
+    case PhysicsAxis::x: break;
     }
     return "X";
 }

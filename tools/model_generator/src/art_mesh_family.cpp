@@ -43,7 +43,8 @@ std::vector<Point> restPositions(const VertexLattice& lattice, const Frame& regi
     const float shake = 0.25f / std::sqrt(float(lattice.places.size()));
     std::vector<Point> positions;
     for (const Point& place : lattice.places)
-        positions.push_back(region.at({place.x + random.uniform(-shake, shake), place.y + random.uniform(-shake, shake)}));
+        positions.push_back(
+            region.at({place.x + random.uniform(-shake, shake), place.y + random.uniform(-shake, shake)}));
     return positions;
 }
 

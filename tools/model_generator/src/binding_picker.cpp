@@ -9,7 +9,8 @@ Moc3Writer::Axis axisOf(const Moc3Writer::Parameter& parameter, int keyCount)
 {
     Moc3Writer::Axis axis{parameter.id, {}};
     for (int key = 0; key < keyCount; ++key)
-        axis.keys.push_back(parameter.minimum + (parameter.maximum - parameter.minimum) * float(key) / float(keyCount - 1));
+        axis.keys.push_back(parameter.minimum
+                            + (parameter.maximum - parameter.minimum) * float(key) / float(keyCount - 1));
     return axis;
 }
 

@@ -14,7 +14,11 @@ namespace ModelGenerator {
 
 struct Generation
 {
-    explicit Generation(const GeneratorParameters& counts) : counts(counts), random(counts.seed) {}
+    explicit Generation(const GeneratorParameters& counts)
+        : counts(counts)
+        , random(counts.seed)
+    {
+    }
 
     const GeneratorParameters& counts;
     RandomSource random;

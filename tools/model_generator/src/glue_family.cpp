@@ -37,8 +37,8 @@ void addGlues(Generation& generation)
         const int verticesB = int(meshes[std::size_t(glue.artMeshB)].uvs.size());
         for (int k = 0; k < generation.counts.gluedVerticesPerGlue; ++k) {
             const float weightA = random.uniform(0.3f, 0.7f);
-            glue.pairs.push_back({std::uint16_t(verticesA - 1 - k % verticesA), std::uint16_t(k % verticesB), weightA,
-                                  1.0f - weightA});
+            glue.pairs.push_back(
+                {std::uint16_t(verticesA - 1 - k % verticesA), std::uint16_t(k % verticesB), weightA, 1.0f - weightA});
         }
         glue.bindings = pickBindings(generation, 1);
         for (const KeyformSteps& steps : keyformSteps(glue.bindings))

@@ -78,8 +78,8 @@ Moc3Writer::Model generateModel(const GeneratorParameters& parameters)
     checkCounts(parameters);
     Generation generation(parameters);
     Moc3Writer::Model& model = generation.model;
-    model.canvas = {canvasWidthInPixels, canvasWidthInPixels / 2, canvasHeightInPixels / 2, canvasWidthInPixels,
-                    canvasHeightInPixels, 0};
+    model.canvas = {canvasWidthInPixels, canvasWidthInPixels / 2, canvasHeightInPixels / 2,
+                    canvasWidthInPixels, canvasHeightInPixels,    0};
     generation.canvas = canvasFrame(1.0f, canvasHeightInPixels / canvasWidthInPixels);
 
     addParameters(generation);

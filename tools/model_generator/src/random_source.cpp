@@ -2,7 +2,10 @@
 
 namespace ModelGenerator {
 
-RandomSource::RandomSource(std::uint32_t seed) : m_state(seed) {}
+RandomSource::RandomSource(std::uint32_t seed)
+    : m_state(seed)
+{
+}
 
 // SplitMix64: one addition and a mixing function per draw.
 std::uint64_t RandomSource::next()

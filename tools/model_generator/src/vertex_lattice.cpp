@@ -24,11 +24,11 @@ VertexLattice vertexLattice(int vertexCount)
             const int highRight = vertexAt(column + 1, row + 1);
             if (highLeft >= vertexCount)
                 break; // the short last row ends here
-            lattice.triangles.insert(lattice.triangles.end(), {std::uint16_t(lowLeft), std::uint16_t(lowRight),
-                                                               std::uint16_t(highLeft)});
+            lattice.triangles.insert(lattice.triangles.end(),
+                                     {std::uint16_t(lowLeft), std::uint16_t(lowRight), std::uint16_t(highLeft)});
             if (highRight < vertexCount) {
-                lattice.triangles.insert(lattice.triangles.end(), {std::uint16_t(lowRight), std::uint16_t(highRight),
-                                                                   std::uint16_t(highLeft)});
+                lattice.triangles.insert(lattice.triangles.end(),
+                                         {std::uint16_t(lowRight), std::uint16_t(highRight), std::uint16_t(highLeft)});
             }
         }
     }

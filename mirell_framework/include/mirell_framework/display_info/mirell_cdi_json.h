@@ -35,7 +35,10 @@ public:
     const char* GetPartName(int index);
 
 private:
-    explicit MirellCdiJson(Utils::MirellJson* json) : m_json(json) {}
+    explicit MirellCdiJson(Utils::MirellJson* json)
+        : m_json(json)
+    {
+    }
     template <typename T, typename... A>
     friend T* mrlNew(A&&...);
 

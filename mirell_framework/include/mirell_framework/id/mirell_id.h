@@ -10,7 +10,10 @@ namespace Pelora::Mirell::Framework {
 class MirellId
 {
 public:
-    explicit MirellId(const char* text) : m_text(text) {}
+    explicit MirellId(const char* text)
+        : m_text(text)
+    {
+    }
     MirellId(const MirellId&) = delete;
     MirellId& operator=(const MirellId&) = delete;
 

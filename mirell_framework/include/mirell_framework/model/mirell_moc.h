@@ -38,7 +38,10 @@ public:
     virtual ~MirellMoc();
 
 private:
-    explicit MirellMoc(Core::mrlMoc* moc) : m_moc(moc) {}
+    explicit MirellMoc(Core::mrlMoc* moc)
+        : m_moc(moc)
+    {
+    }
     template <typename T, typename... A>
     friend T* mrlNew(A&&...);
 

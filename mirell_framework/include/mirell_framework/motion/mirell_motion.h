@@ -46,7 +46,10 @@ protected:
                             MirellMotionQueueEntry* entry) override;
 
 private:
-    explicit MirellMotion(MotionData* motionData) : m_motionData(motionData) {}
+    explicit MirellMotion(MotionData* motionData)
+        : m_motionData(motionData)
+    {
+    }
     template <typename T, typename... A>
     friend T* mrlNew(A&&...);
 

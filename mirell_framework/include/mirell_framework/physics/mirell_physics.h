@@ -39,7 +39,10 @@ public:
     const PhysicsRig& GetRig() const { return *m_rig; }
 
 private:
-    explicit MirellPhysics(PhysicsRig* rig) : m_rig(rig) {}
+    explicit MirellPhysics(PhysicsRig* rig)
+        : m_rig(rig)
+    {
+    }
     template <typename T, typename... A>
     friend T* mrlNew(A&&...);
 

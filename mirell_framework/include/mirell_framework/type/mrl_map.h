@@ -16,8 +16,16 @@ template <typename K, typename V>
 class mrlPair
 {
 public:
-    mrlPair() : First(), Second() {}
-    mrlPair(const K& key, const V& value) : First(key), Second(value) {}
+    mrlPair()
+        : First()
+        , Second()
+    {
+    }
+    mrlPair(const K& key, const V& value)
+        : First(key)
+        , Second(value)
+    {
+    }
     virtual ~mrlPair() = default;
 
     K First;
@@ -106,7 +114,8 @@ private:
 
     void Grow(int capacity)
     {
-        auto* pairs = static_cast<mrlPair<K, V>*>(MirellFramework::Allocate(sizeof(mrlPair<K, V>) * std::size_t(capacity)));
+        auto* pairs =
+            static_cast<mrlPair<K, V>*>(MirellFramework::Allocate(sizeof(mrlPair<K, V>) * std::size_t(capacity)));
         if (m_count > 0)
             std::memcpy(static_cast<void*>(pairs), m_pairs, sizeof(mrlPair<K, V>) * std::size_t(m_count));
         MirellFramework::Deallocate(m_pairs);

@@ -79,7 +79,8 @@ public:
     void Remove(int index)
     {
         m_items[index].~T();
-        std::memmove(static_cast<void*>(m_items + index), m_items + index + 1, sizeof(T) * std::size_t(m_count - index - 1));
+        std::memmove(static_cast<void*>(m_items + index), m_items + index + 1,
+                     sizeof(T) * std::size_t(m_count - index - 1));
         --m_count;
     }
 

@@ -22,7 +22,11 @@ public:
     static void Delete(MirellJson* json);
 
     // Owns `root` and the arena its values live in.
-    MirellJson(Value* root, ValueArena&& arena) : m_root(root), m_arena(std::move(arena)) {}
+    MirellJson(Value* root, ValueArena&& arena)
+        : m_root(root)
+        , m_arena(std::move(arena))
+    {
+    }
     MirellJson(const MirellJson&) = delete;
     MirellJson& operator=(const MirellJson&) = delete;
     ~MirellJson();

@@ -97,7 +97,10 @@ public:
     const char* GetText() const { return m_text; }
 
 private:
-    explicit String(int length) : m_length(length) {}
+    explicit String(int length)
+        : m_length(length)
+    {
+    }
 
     int m_length;
     char m_text[4];
@@ -106,7 +109,10 @@ private:
 class Float : public Value
 {
 public:
-    explicit Float(float value) : m_value(value) {}
+    explicit Float(float value)
+        : m_value(value)
+    {
+    }
     const mrlString& GetString(const mrlString& = "", const mrlString& = "") override;
     int ToInt(int = 0) override;
     float ToFloat(float = 0.0f) override { return m_value; }
@@ -121,7 +127,11 @@ private:
 class Boolean : public Value
 {
 public:
-    explicit Boolean(bool flag, bool isStatic) : m_flag(flag), m_static(isStatic) {}
+    explicit Boolean(bool flag, bool isStatic)
+        : m_flag(flag)
+        , m_static(isStatic)
+    {
+    }
     const mrlString& GetString(const mrlString& = "", const mrlString& = "") override;
     bool ToBoolean(bool = false) override { return m_flag; }
     bool IsBool() override { return true; }
@@ -136,7 +146,10 @@ private:
 class NullValue : public Value
 {
 public:
-    explicit NullValue(bool isStatic = false) : m_static(isStatic) {}
+    explicit NullValue(bool isStatic = false)
+        : m_static(isStatic)
+    {
+    }
     const mrlString& GetString(const mrlString& = "", const mrlString& = "") override;
     bool IsNull() override { return true; }
     bool IsStatic() override { return m_static; }
@@ -149,7 +162,11 @@ private:
 class Error : public Value
 {
 public:
-    Error(const mrlString& message, bool isStatic) : m_message(message), m_static(isStatic) {}
+    Error(const mrlString& message, bool isStatic)
+        : m_message(message)
+        , m_static(isStatic)
+    {
+    }
     const mrlString& GetString(const mrlString& = "", const mrlString& = "") override { return m_message; }
     bool IsError() override { return true; }
     bool IsString() override { return true; }
@@ -186,12 +203,13 @@ public:
 
 private:
     Array(void* elements, int count, bool holdsNumbers)
-        : m_elements(elements), m_count(count), m_holdsNumbers(holdsNumbers && count > 0)
+        : m_elements(elements)
+        , m_count(count)
+        , m_holdsNumbers(holdsNumbers && count > 0)
     {
     }
     // The Array of `count` elements of `elementBytes` each, copied into `arena`.
-    static Array* Make(ValueArena& arena, const void* elements, std::size_t elementBytes, int count,
-                       bool holdsNumbers);
+    static Array* Make(ValueArena& arena, const void* elements, std::size_t elementBytes, int count, bool holdsNumbers);
     // The element at `index` (within the size) as a value, or null when there is
     // no memory to make it.
     Value* ItemAt(int index);
@@ -234,7 +252,11 @@ public:
     bool IsMap() override { return true; }
 
 private:
-    Map(MapEntry* entries, int count) : m_entries(entries), m_count(count) {}
+    Map(MapEntry* entries, int count)
+        : m_entries(entries)
+        , m_count(count)
+    {
+    }
     // Takes the entries read into this map's own ones; `sorted` holds their
     // positions in key order.
     void Fill(const MapEntry* entries, int count, const int* sorted);

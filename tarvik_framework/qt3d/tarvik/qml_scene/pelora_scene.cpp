@@ -49,7 +49,9 @@ Qt3DCore::QEntity* owningEntity(const QObject& entity)
 
 } // namespace
 
-PeloraScene::PeloraScene(QObject* parent) : QObject(parent), m_rootEntity(new Qt3DCore::QEntity)
+PeloraScene::PeloraScene(QObject* parent)
+    : QObject(parent)
+    , m_rootEntity(new Qt3DCore::QEntity)
 {
     m_camera = new Qt3DRender::QCamera;
     setOrthographicWindow(*m_camera, 1.0f);
@@ -110,8 +112,8 @@ void PeloraScene::show(std::shared_ptr<Qt3D::Scene> scene)
     scene->setModelEntity(entity);
     // The previous frame graph points at the previous model's layers and mask textures;
     // it is gone before they go, so that no node is left pointing at a deleted one.
-    setActiveFrameGraph(Qt3D::buildModelFrameGraph(m_camera, scene->shaders().mainLayer, entity->maskLayers(),
-                                                   entity->maskTextures()));
+    setActiveFrameGraph(
+        Qt3D::buildModelFrameGraph(m_camera, scene->shaders().mainLayer, entity->maskLayers(), entity->maskTextures()));
     detachEntities();
     const std::shared_ptr<Qt3D::Scene> previous = std::exchange(m_scene, std::move(scene));
     m_scene->sceneEntity()->setParent(m_rootEntity.data());

@@ -6,7 +6,10 @@
 
 namespace Pelora::Tarvik::Framework::Qt3D {
 
-CameraController::CameraController(Qt3DCore::QNode* parent) : Qt3DExtras::QAbstractCameraController(parent) {}
+CameraController::CameraController(Qt3DCore::QNode* parent)
+    : Qt3DExtras::QAbstractCameraController(parent)
+{
+}
 
 float CameraController::aspect() const
 {

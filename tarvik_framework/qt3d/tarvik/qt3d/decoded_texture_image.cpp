@@ -11,7 +11,10 @@ namespace {
 class DecodedImageGenerator : public Qt3DRender::QTextureImageDataGenerator
 {
 public:
-    explicit DecodedImageGenerator(Qt3DRender::QTextureImageDataPtr data) : m_data(std::move(data)) {}
+    explicit DecodedImageGenerator(Qt3DRender::QTextureImageDataPtr data)
+        : m_data(std::move(data))
+    {
+    }
 
     Qt3DRender::QTextureImageDataPtr operator()() override { return m_data; }
 
@@ -30,7 +33,8 @@ private:
 } // namespace
 
 DecodedTextureImage::DecodedTextureImage(QImage picture, Qt3DCore::QNode* parent)
-    : Qt3DRender::QAbstractTextureImage(parent), m_data(Qt3DRender::QTextureImageDataPtr::create())
+    : Qt3DRender::QAbstractTextureImage(parent)
+    , m_data(Qt3DRender::QTextureImageDataPtr::create())
 {
     m_data->setImage(std::move(picture).mirrored());
 }

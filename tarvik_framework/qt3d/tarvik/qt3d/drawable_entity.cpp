@@ -33,7 +33,9 @@ double drawableDepthStep(int drawableCount)
 }
 
 Drawable::Drawable(Framework::Qt::Drawable* source, bool isMask, double depthPerRenderOrder, Qt3DCore::QNode* parent)
-    : Qt3DCore::QEntity(parent), m_source(source), m_depthPerRenderOrder(depthPerRenderOrder)
+    : Qt3DCore::QEntity(parent)
+    , m_source(source)
+    , m_depthPerRenderOrder(depthPerRenderOrder)
 {
     const Framework::Drawable& view = source->view();
     m_geometryRenderer = createDrawableGeometry(view);

@@ -19,9 +19,8 @@ namespace Pelora::Tarvik::Framework::Qt3D {
 Qt3DRender::QRenderSurfaceSelector* buildEmptyFrameGraph(Qt3DRender::QCamera* camera);
 
 // One mask branch per mask texture, entry i drawing the entities of layer i into it.
-Qt3DRender::QRenderSurfaceSelector*
-buildModelFrameGraph(Qt3DRender::QCamera* camera, Qt3DRender::QLayer* mainLayer,
-                     const QList<QPointer<Qt3DRender::QLayer>>& maskLayers,
-                     const QList<QPointer<Qt3DRender::QAbstractTexture>>& maskTextures);
+Qt3DRender::QRenderSurfaceSelector* buildModelFrameGraph(
+    Qt3DRender::QCamera* camera, Qt3DRender::QLayer* mainLayer, const QList<QPointer<Qt3DRender::QLayer>>& maskLayers,
+    const QList<QPointer<Qt3DRender::QAbstractTexture>>& maskTextures);
 
 } // namespace Pelora::Tarvik::Framework::Qt3D

@@ -25,7 +25,8 @@ float blended(float current, float value, float weight)
 
 } // namespace
 
-Model::Model(const QStringList& texturePaths, Qt3DCore::QNode* parent) : Qt3DCore::QEntity(parent)
+Model::Model(const QStringList& texturePaths, Qt3DCore::QNode* parent)
+    : Qt3DCore::QEntity(parent)
 {
     setObjectName(QStringLiteral("Pelora Model"));
     m_drawableGroup = group("Drawables", this);

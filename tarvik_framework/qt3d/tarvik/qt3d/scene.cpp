@@ -22,7 +22,9 @@ QString settingsFileName(const QString& path)
     return path.mid(separator + 1);
 }
 
-Scene::Scene(std::shared_ptr<Loader> loader, QObject* parent) : QObject(parent), m_loader(std::move(loader))
+Scene::Scene(std::shared_ptr<Loader> loader, QObject* parent)
+    : QObject(parent)
+    , m_loader(std::move(loader))
 {
     // The model first: when it fails, nothing else has been made.
     auto* model = new Framework::Qt::Model(m_loader, this);

@@ -18,7 +18,11 @@ void printLine(const char* message)
 
 } // namespace
 
-DefaultAllocator::DefaultAllocator() : m_option{printLine, MirellLogLevel_Verbose}, m_random(5489u) {}
+DefaultAllocator::DefaultAllocator()
+    : m_option{printLine, MirellLogLevel_Verbose}
+    , m_random(5489u)
+{
+}
 
 void* DefaultAllocator::Allocate(std::size_t size)
 {

@@ -5,7 +5,8 @@
 namespace Pelora::Tarvik::Framework {
 
 Exception::Exception(const std::string& what, const std::string& hint, const std::string& reason)
-    : m_what(what), m_reason(reason)
+    : m_what(what)
+    , m_reason(reason)
 {
     std::cout << "=== tarvik Exception === " << std::endl;
     std::cout << "what:" << what << std::endl;

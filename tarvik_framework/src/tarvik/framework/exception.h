@@ -36,5 +36,5 @@ std::string describeFailure(const std::exception& failure);
 
 // Throws the framework exception with the throwing place attached.
 #define TARVIK_THROW(what, hint) BOOST_THROW_EXCEPTION(::Pelora::Tarvik::Framework::Exception((what), (hint)))
-#define TARVIK_THROW_BECAUSE(what, hint, reason) \
+#define TARVIK_THROW_BECAUSE(what, hint, reason)                                                                       \
     BOOST_THROW_EXCEPTION(::Pelora::Tarvik::Framework::Exception((what), (hint), (reason)))

@@ -18,7 +18,8 @@ namespace Pelora::Tarvik::Framework {
 void warnOf(const QLoggingCategory& category, const std::exception& failure);
 
 // Runs the call; a failure ends in its warning.
-template <typename Call> void orWarning(const QLoggingCategory& category, Call&& call)
+template <typename Call>
+void orWarning(const QLoggingCategory& category, Call&& call)
 {
     try {
         call();

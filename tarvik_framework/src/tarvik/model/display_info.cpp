@@ -12,7 +12,8 @@ std::shared_ptr<DisplayInfo> DisplayInfo::create(const std::string& text)
     return std::shared_ptr<DisplayInfo>(new DisplayInfo(reader));
 }
 
-DisplayInfo::DisplayInfo(MirellCdiJson* reader) : m_reader(reader)
+DisplayInfo::DisplayInfo(MirellCdiJson* reader)
+    : m_reader(reader)
 {
     for (int i = 0; i < reader->GetParametersCount(); ++i)
         m_parameterNames.emplace(reader->GetParameterId(i), reader->GetParameterName(i));

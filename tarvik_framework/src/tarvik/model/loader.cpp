@@ -50,7 +50,10 @@ std::string readWholeFile(const std::filesystem::path& path, std::uintmax_t size
     return bytes;
 }
 
-Loader::Loader(std::filesystem::path modelJsonPath) : m_modelJsonPath(std::move(modelJsonPath)) {}
+Loader::Loader(std::filesystem::path modelJsonPath)
+    : m_modelJsonPath(std::move(modelJsonPath))
+{
+}
 
 std::string Loader::fileName()
 {

@@ -65,8 +65,12 @@ private:
 } // namespace
 
 Model::Model(std::shared_ptr<AbstractLoader> loader, FrameClock clock)
-    : m_loader(std::move(loader)), m_pose(nullptr, MirellPose::Delete), m_physics(nullptr, MirellPhysics::Delete),
-      m_moc(nullptr, MirellMoc::Delete), m_model(nullptr, MirellMoc::DeleteModel), m_clock(std::move(clock))
+    : m_loader(std::move(loader))
+    , m_pose(nullptr, MirellPose::Delete)
+    , m_physics(nullptr, MirellPhysics::Delete)
+    , m_moc(nullptr, MirellMoc::Delete)
+    , m_model(nullptr, MirellMoc::DeleteModel)
+    , m_clock(std::move(clock))
 {
     autoSetup();
     const std::string path = m_loader->path();
@@ -91,19 +95,19 @@ Model::Model(std::shared_ptr<AbstractLoader> loader, FrameClock clock)
         m_physics.reset(MirellPhysics::Create(physics.data(), physics.size()));
         if (!m_physics)
             qCWarning(modelProblems).noquote() << "The physics file could not be read and is left out:"
-                                 << QString::fromLocal8Bit(m_setting->physics.c_str());
+                                               << QString::fromLocal8Bit(m_setting->physics.c_str());
     }
     if (const std::string pose = m_loader->readPose(); !pose.empty()) {
         m_pose.reset(MirellPose::Create(pose.data(), pose.size()));
         if (!m_pose)
             qCWarning(modelProblems).noquote() << "The pose file could not be read and is left out:"
-                                 << QString::fromLocal8Bit(m_setting->pose.c_str());
+                                               << QString::fromLocal8Bit(m_setting->pose.c_str());
     }
     if (const std::string displayInfo = m_loader->readDisplayInfo(); !displayInfo.empty()) {
         m_displayInfo = DisplayInfo::create(displayInfo);
         if (!m_displayInfo)
             qCWarning(modelProblems).noquote() << "The display information file could not be read and is left out:"
-                                 << QString::fromLocal8Bit(m_setting->displayInfo.c_str());
+                                               << QString::fromLocal8Bit(m_setting->displayInfo.c_str());
     }
 
     m_motionManager = {m_setting, std::make_shared<Ex::Stage1::MirellMotionManager>()};

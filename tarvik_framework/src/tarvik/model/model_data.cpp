@@ -15,7 +15,8 @@ void listKind(const char** ids, int count, const std::shared_ptr<MocDataRef>& re
 
 } // namespace
 
-ModelData::ModelData(Mirell::Core::mrlModel* model) : ref(std::make_shared<MocDataRef>(model))
+ModelData::ModelData(Mirell::Core::mrlModel* model)
+    : ref(std::make_shared<MocDataRef>(model))
 {
     Mirell::Core::mrlXY size{}, origin{};
     Mirell::Core::mrlReadCanvasInfo(model, &size, &origin, &pixelsPerUnit);

@@ -33,8 +33,9 @@ void Playbacks::detachAll(const SharedMotionManager& manager)
 }
 
 Motion::Motion(const std::string& bytes, std::shared_ptr<Setting::Model> setting, int id)
-    : m_setting(std::move(setting)), m_motion(Mirell::Framework::MirellMotion::Create(bytes.data(), bytes.size())),
-      m_id(id)
+    : m_setting(std::move(setting))
+    , m_motion(Mirell::Framework::MirellMotion::Create(bytes.data(), bytes.size()))
+    , m_id(id)
 {
     if (!m_motion) {
         const int entry = entryIndex();
@@ -67,8 +68,10 @@ void Motion::startAt(float userTimeSeconds)
 
 Expression::Expression(const std::string& bytes, std::shared_ptr<Setting::Model> setting, int index,
                        CurrentExpression& current)
-    : m_current(current), m_setting(std::move(setting)),
-      m_expression(Mirell::Framework::MirellExpressionMotion::Create(bytes.data(), bytes.size())), m_index(index)
+    : m_current(current)
+    , m_setting(std::move(setting))
+    , m_expression(Mirell::Framework::MirellExpressionMotion::Create(bytes.data(), bytes.size()))
+    , m_index(index)
 {
     if (!m_expression) {
         std::string file;

@@ -78,7 +78,8 @@ class Expression
 public:
     // Throws the framework exception naming the file when the bytes are no expression.
     // `current` is the model's record, shared by its expressions; it must outlive them.
-    Expression(const std::string& bytes, std::shared_ptr<Setting::Model> setting, int index, CurrentExpression& current);
+    Expression(const std::string& bytes, std::shared_ptr<Setting::Model> setting, int index,
+               CurrentExpression& current);
     ~Expression();
     Expression(const Expression&) = delete;
     Expression& operator=(const Expression&) = delete;

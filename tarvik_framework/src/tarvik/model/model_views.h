@@ -19,7 +19,11 @@ using DisplayInfo = Mirell::Framework::Ex::Stage1::DisplayInfo;
 class Drawable
 {
 public:
-    Drawable(int index, std::shared_ptr<MocDataRef> ref) : m_index(index), m_ref(std::move(ref)) {}
+    Drawable(int index, std::shared_ptr<MocDataRef> ref)
+        : m_index(index)
+        , m_ref(std::move(ref))
+    {
+    }
 
     int index() const { return m_index; }
     std::string id() const { return m_ref->drawableIds[m_index]; }
@@ -46,7 +50,9 @@ class Parameter
 {
 public:
     Parameter(int index, std::shared_ptr<MocDataRef> ref, std::weak_ptr<DisplayInfo> displayInfo)
-        : m_index(index), m_ref(std::move(ref)), m_displayInfo(std::move(displayInfo))
+        : m_index(index)
+        , m_ref(std::move(ref))
+        , m_displayInfo(std::move(displayInfo))
     {
     }
 
@@ -73,7 +79,9 @@ class Part
 {
 public:
     Part(int index, std::shared_ptr<MocDataRef> ref, std::weak_ptr<DisplayInfo> displayInfo)
-        : m_index(index), m_ref(std::move(ref)), m_displayInfo(std::move(displayInfo))
+        : m_index(index)
+        , m_ref(std::move(ref))
+        , m_displayInfo(std::move(displayInfo))
     {
     }
 

@@ -4,7 +4,10 @@
 
 namespace Pelora::Mirell::Framework::Ex::Stage1 {
 
-MirellMotionManager::MirellMotionManager() : m_manager(mrlNew<Framework::MirellMotionManager>()) {}
+MirellMotionManager::MirellMotionManager()
+    : m_manager(mrlNew<Framework::MirellMotionManager>())
+{
+}
 
 MirellMotionManager::~MirellMotionManager()
 {

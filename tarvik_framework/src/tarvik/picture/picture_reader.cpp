@@ -56,7 +56,8 @@ PictureReading readPicture(const QString& path)
                                                           .arg(maximumPictureSide));
     QImage image;
     if (!reader.read(&image))
-        return refusal(PictureProblem::Undecodable, QStringLiteral("it cannot be decoded (%1)").arg(reader.errorString()));
+        return refusal(PictureProblem::Undecodable,
+                       QStringLiteral("it cannot be decoded (%1)").arg(reader.errorString()));
     return {image, PictureProblem::None, QString()};
 }
 

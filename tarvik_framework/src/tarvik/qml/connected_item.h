@@ -14,30 +14,37 @@
 namespace Pelora::Tarvik::Framework::Qml {
 
 // The warning for a connection that names nothing; "%1" stands for the connection.
-template <typename Element> const char* notFoundText();
-template <> inline const char* notFoundText<Qt::Parameter>()
+template <typename Element>
+const char* notFoundText();
+template <>
+inline const char* notFoundText<Qt::Parameter>()
 {
     return "Parameter not found! ID:%1";
 }
-template <> inline const char* notFoundText<Qt::Part>()
+template <>
+inline const char* notFoundText<Qt::Part>()
 {
     return "Part not found! ID:%1";
 }
-template <> inline const char* notFoundText<Qt::Drawable>()
+template <>
+inline const char* notFoundText<Qt::Drawable>()
 {
     return "Drawable not found! ID:%1";
 }
-template <> inline const char* notFoundText<Qt::Motion>()
+template <>
+inline const char* notFoundText<Qt::Motion>()
 {
     return "Motion not found! Index:%1";
 }
-template <> inline const char* notFoundText<Qt::Expression>()
+template <>
+inline const char* notFoundText<Qt::Expression>()
 {
     return "Expression not found! Index:%1";
 }
 
 // `Connection` is QString (an id) or int (a position).
-template <typename Element, typename Connection> class ConnectedItem : public QObject
+template <typename Element, typename Connection>
+class ConnectedItem : public QObject
 {
 public:
     Connection connection() const { return m_connection; }
@@ -47,7 +54,10 @@ public:
     Element* findConnected() const { return findElement<Element>(internalModelOf(*this), m_connection); }
 
 protected:
-    explicit ConnectedItem(QObject* parent) : QObject(parent) {}
+    explicit ConnectedItem(QObject* parent)
+        : QObject(parent)
+    {
+    }
 
     // The connected element; null after the warning that the connection names nothing.
     Element* shown(ItemAccess access) const
@@ -56,7 +66,8 @@ protected:
     }
 
     // A property of the connected element; 0 or "" when there is none.
-    template <typename Value> Value read(Value (Element::*property)() const) const
+    template <typename Value>
+    Value read(Value (Element::*property)() const) const
     {
         const Element* element = shown(ItemAccess::Read);
         return element ? (element->*property)() : Value();
@@ -68,7 +79,8 @@ private:
 };
 
 // A motion or expression item: the element at a position, with its path, file and index.
-template <typename Element> class PositionalItem : public ConnectedItem<Element, int>
+template <typename Element>
+class PositionalItem : public ConnectedItem<Element, int>
 {
 public:
     QString path() const { return this->read(&Element::path); }

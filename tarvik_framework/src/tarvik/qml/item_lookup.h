@@ -17,14 +17,16 @@ Qt::Model* internalModelOf(const QObject& item);
 
 // The `Element` object named `id` under the model (searched recursively); null for
 // none, and for an empty id, which findChild would take for "any name".
-template <typename Element> Element* findElement(const Qt::Model* model, const QString& id)
+template <typename Element>
+Element* findElement(const Qt::Model* model, const QString& id)
 {
     return model && !id.isEmpty() ? model->findChild<Element*>(id) : nullptr;
 }
 
 // Entry `position` of all `Element` objects under the model in tree order; null when
 // the position is outside the list.
-template <typename Element> Element* findElement(const Qt::Model* model, int position)
+template <typename Element>
+Element* findElement(const Qt::Model* model, int position)
 {
     if (!model || position < 0)
         return nullptr;

@@ -4,7 +4,10 @@
 
 namespace Pelora::Tarvik::Framework::Qml {
 
-PeloraParameter::PeloraParameter(QObject* parent) : ConnectedItem(parent) {}
+PeloraParameter::PeloraParameter(QObject* parent)
+    : ConnectedItem(parent)
+{
+}
 
 float PeloraParameter::value() const
 {
@@ -42,7 +45,10 @@ float PeloraParameter::min() const
     return read(&Qt::Parameter::minValue);
 }
 
-PeloraPart::PeloraPart(QObject* parent) : ConnectedItem(parent) {}
+PeloraPart::PeloraPart(QObject* parent)
+    : ConnectedItem(parent)
+{
+}
 
 float PeloraPart::opacity() const
 {
@@ -65,7 +71,10 @@ QString PeloraPart::id() const
     return read(&Qt::Part::id);
 }
 
-PeloraDrawable::PeloraDrawable(QObject* parent) : ConnectedItem(parent) {}
+PeloraDrawable::PeloraDrawable(QObject* parent)
+    : ConnectedItem(parent)
+{
+}
 
 float PeloraDrawable::opacity() const
 {
@@ -87,7 +96,10 @@ int PeloraDrawable::renderOrder() const
     return read(&Qt::Drawable::renderOrder);
 }
 
-PeloraMotion::PeloraMotion(QObject* parent) : PositionalItem(parent) {}
+PeloraMotion::PeloraMotion(QObject* parent)
+    : PositionalItem(parent)
+{
+}
 
 void PeloraMotion::start()
 {
@@ -95,7 +107,10 @@ void PeloraMotion::start()
         motion->motion()->start();
 }
 
-PeloraExpression::PeloraExpression(QObject* parent) : PositionalItem(parent) {}
+PeloraExpression::PeloraExpression(QObject* parent)
+    : PositionalItem(parent)
+{
+}
 
 void PeloraExpression::start()
 {

@@ -20,7 +20,10 @@
 
 namespace Pelora::Tarvik::Framework::Qml {
 
-PeloraModel::PeloraModel(QObject* parent) : QObject(parent) {}
+PeloraModel::PeloraModel(QObject* parent)
+    : QObject(parent)
+{
+}
 
 PeloraModel::~PeloraModel()
 {
@@ -88,7 +91,8 @@ void PeloraModel::buildEntity()
         return;
     auto* parent = qobject_cast<Qt3DCore::QNode*>(m_entity.data());
     if (!parent) {
-        qCWarning(frameworkLog) << "A PeloraModel builds its entity only under a Qt3D node, not under" << m_entity.data();
+        qCWarning(frameworkLog) << "A PeloraModel builds its entity only under a Qt3D node, not under"
+                                << m_entity.data();
         return;
     }
     m_display.build(*m_internalModel, parent);

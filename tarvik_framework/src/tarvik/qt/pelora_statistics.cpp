@@ -36,7 +36,11 @@ QString pixelPair(float x, float y)
 
 } // namespace
 
-PeloraStatistics::PeloraStatistics(Qt::Model* model, QObject* parent) : QObject(parent), m_model(model) {}
+PeloraStatistics::PeloraStatistics(Qt::Model* model, QObject* parent)
+    : QObject(parent)
+    , m_model(model)
+{
+}
 
 QString PeloraStatistics::fileVer() const
 {
@@ -143,11 +147,15 @@ QString PeloraStatistics::drawMode() const
     return names.join(QLatin1Char(','));
 }
 
-PeloraInfo::PeloraInfo(QObject* parent) : QObject(parent) {}
+PeloraInfo::PeloraInfo(QObject* parent)
+    : QObject(parent)
+{
+}
 
 QString PeloraInfo::versionName() const
 {
-    QString name = QStringLiteral("%1.%2.%3").arg(frameworkVersion.major).arg(frameworkVersion.minor).arg(frameworkVersion.patch);
+    QString name =
+        QStringLiteral("%1.%2.%3").arg(frameworkVersion.major).arg(frameworkVersion.minor).arg(frameworkVersion.patch);
     if (*frameworkVersion.preRelease)
         name += QLatin1Char('-') + QString::fromLatin1(frameworkVersion.preRelease);
     if (*frameworkVersion.build)

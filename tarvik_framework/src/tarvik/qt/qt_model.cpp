@@ -32,7 +32,8 @@ Child* findNamed(const QObject* root, const QString& id, const char* missing)
 } // namespace
 
 Model::Model(std::shared_ptr<AbstractLoader> loader, QObject* parent)
-    : QObject(parent), m_model(std::make_unique<Framework::Model>(std::move(loader)))
+    : QObject(parent)
+    , m_model(std::make_unique<Framework::Model>(std::move(loader)))
 {
     setObjectName(QStringLiteral("Pelora Model"));
     m_drawables = container("Drawables", this);

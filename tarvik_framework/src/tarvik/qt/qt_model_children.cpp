@@ -26,7 +26,8 @@ QString fromLocal8Bit(const std::string& text)
 } // namespace
 
 Drawable::Drawable(std::shared_ptr<Framework::Drawable> drawable, QObject* parent)
-    : QObject(parent), m_drawable(std::move(drawable))
+    : QObject(parent)
+    , m_drawable(std::move(drawable))
 {
     setObjectName(id());
 }
@@ -62,7 +63,8 @@ bool Drawable::isVisible() const
 }
 
 Parameter::Parameter(std::shared_ptr<Framework::Parameter> parameter, QObject* parent)
-    : QObject(parent), m_parameter(std::move(parameter))
+    : QObject(parent)
+    , m_parameter(std::move(parameter))
 {
     setObjectName(id());
 }
@@ -133,7 +135,9 @@ float Parameter::defaultValue() const
     return m_parameter->defaultValue();
 }
 
-Part::Part(std::shared_ptr<Framework::Part> part, QObject* parent) : QObject(parent), m_part(std::move(part))
+Part::Part(std::shared_ptr<Framework::Part> part, QObject* parent)
+    : QObject(parent)
+    , m_part(std::move(part))
 {
     setObjectName(id());
 }
@@ -165,7 +169,9 @@ void Part::setOpacity(float opacity)
     emit opacityChanged(opacity);
 }
 
-Motion::Motion(std::shared_ptr<Framework::Motion> motion, QObject* parent) : QObject(parent), m_motion(std::move(motion))
+Motion::Motion(std::shared_ptr<Framework::Motion> motion, QObject* parent)
+    : QObject(parent)
+    , m_motion(std::move(motion))
 {
     setObjectName(path());
 }
@@ -214,7 +220,8 @@ const Setting::ExpressionEntry* entryOf(const Framework::Expression& expression)
 } // namespace
 
 Expression::Expression(std::shared_ptr<Framework::Expression> expression, QObject* parent)
-    : QObject(parent), m_expression(std::move(expression))
+    : QObject(parent)
+    , m_expression(std::move(expression))
 {
     setObjectName(path());
     if (const Setting::ExpressionEntry* entry = entryOf(*m_expression))
@@ -238,7 +245,10 @@ int Expression::index() const
     return m_expression->index();
 }
 
-HitArea::HitArea(QString name, QString id, QObject* parent) : QObject(parent), m_name(std::move(name)), m_id(std::move(id))
+HitArea::HitArea(QString name, QString id, QObject* parent)
+    : QObject(parent)
+    , m_name(std::move(name))
+    , m_id(std::move(id))
 {
 }
 

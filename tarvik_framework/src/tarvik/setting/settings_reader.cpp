@@ -38,7 +38,8 @@ void ModelSetting::ReaderDeleter::operator()(MirellModelSettingJson* reader) con
     mrlDelete(reader);
 }
 
-ModelSetting::ModelSetting(const char* json, std::size_t length) : m_json(json ? std::string(json, length) : "")
+ModelSetting::ModelSetting(const char* json, std::size_t length)
+    : m_json(json ? std::string(json, length) : "")
 {
     Tarvik::Framework::autoSetup();
     m_reader.reset(mrlNew<MirellModelSettingJson>(m_json.data(), m_json.size()));

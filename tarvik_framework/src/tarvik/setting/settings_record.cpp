@@ -46,7 +46,8 @@ Model* Model::loadFromModel3Json(const std::filesystem::path& path, const std::s
 }
 
 Model::Model(std::string folder, std::string settingsFileName, ModelSetting& setting)
-    : dir(std::move(folder)), fileName(std::move(settingsFileName))
+    : dir(std::move(folder))
+    , fileName(std::move(settingsFileName))
 {
     requireValid(setting);
     requireAtMost("textures", setting.GetTextureCount(), maximumTextureCount);
@@ -75,16 +76,16 @@ Model::Model(std::string folder, std::string settingsFileName, ModelSetting& set
     }
 
     for (int i = 0; i < setting.GetExpressionCount(); ++i)
-        expressions.push_back({nextExpressionId(), setting.GetExpressionName(i), setting.GetExpressionFileName(i),
-                               dir, i});
+        expressions.push_back(
+            {nextExpressionId(), setting.GetExpressionName(i), setting.GetExpressionFileName(i), dir, i});
 
     for (int i = 0; i < setting.GetHitAreaCount(); ++i)
-        hitAreas.push_back(
-            {setting.GetHitAreaName(i), setting.GetHitAreaId(i)->GetString().GetRawString(), dir, i});
+        hitAreas.push_back({setting.GetHitAreaName(i), setting.GetHitAreaId(i)->GetString().GetRawString(), dir, i});
 }
 
 Model::Model(std::string folder, std::string settingsFileName)
-    : dir(std::move(folder)), fileName(std::move(settingsFileName))
+    : dir(std::move(folder))
+    , fileName(std::move(settingsFileName))
 {
     autoSetup();
 }

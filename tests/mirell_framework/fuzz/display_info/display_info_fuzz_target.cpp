@@ -69,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MirellCdiJson* cdi = MirellCdiJson::Create(reinterpret_cast<const char*>(data), size);
     if (!cdi)
         return 0;
-    const NameTable parameterNames = readNames(*cdi, &MirellCdiJson::GetParametersCount,
-                                               &MirellCdiJson::GetParameterId, &MirellCdiJson::GetParameterName);
+    const NameTable parameterNames = readNames(*cdi, &MirellCdiJson::GetParametersCount, &MirellCdiJson::GetParameterId,
+                                               &MirellCdiJson::GetParameterName);
     const NameTable partNames =
         readNames(*cdi, &MirellCdiJson::GetPartsCount, &MirellCdiJson::GetPartId, &MirellCdiJson::GetPartName);
     static const NamedModel named;

@@ -21,7 +21,7 @@ inline MirellMoc* fuzzMoc()
         Moc3Writer::Model model;
         model.canvas.flags = Moc3Writer::Layout::canvasKeepsCoordinatesFlag;
         model.parameters = {
-            {"ParamAngleX", -30, 30, 0}, {"ParamEyeLOpen", 0, 1, 1}, {"ParamMouthOpenY", 0, 1, 0},
+            {"ParamAngleX", -30, 30, 0},     {"ParamEyeLOpen", 0, 1, 1}, {"ParamMouthOpenY", 0, 1, 0},
             {"ParamBodyAngleZ", -10, 10, 0}, {"PartHat", 0, 1, 1},
         };
         model.parts = {{"PartHat", -1, true, true, {}, {500}}, {"PartFace", -1, true, true, {}, {500}}};
@@ -36,7 +36,10 @@ inline MirellMoc* fuzzMoc()
 class FuzzModel
 {
 public:
-    FuzzModel() : m_model(fuzzMoc()->CreateModel()) {}
+    FuzzModel()
+        : m_model(fuzzMoc()->CreateModel())
+    {
+    }
     ~FuzzModel() { MirellMoc::DeleteModel(m_model); }
     FuzzModel(const FuzzModel&) = delete;
     FuzzModel& operator=(const FuzzModel&) = delete;
@@ -49,7 +52,7 @@ private:
 
 // Frame times a player meets: steady frames, a stall, a clock that went back,
 // and jumps far past any motion's end.
-constexpr float frameSteps[] = {0.0f,  1.0f / 30, 1.0f / 30, 1.0f / 30, 0.1f, 0.25f, 0.5f, -0.5f,
-                                1.0f,  1.0f / 60, 2.0f,      5.0f,      60.0f, 1e6f,  1e-7f};
+constexpr float frameSteps[] = {0.0f, 1.0f / 30, 1.0f / 30, 1.0f / 30, 0.1f,  0.25f, 0.5f, -0.5f,
+                                1.0f, 1.0f / 60, 2.0f,      5.0f,      60.0f, 1e6f,  1e-7f};
 
 } // namespace MotionFuzz

@@ -65,8 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const MotionData& motionData = motion->GetMotionData();
-    const float extremes[] = {-std::numeric_limits<float>::max(), -1.0f, 0.0f, 0.5f, 1e30f,
-                              std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    const float extremes[] = {
+        -std::numeric_limits<float>::max(),     -1.0f, 0.0f, 0.5f, 1e30f, std::numeric_limits<float>::infinity(),
+        std::numeric_limits<float>::quiet_NaN()};
     for (const MirellMotionCurve& curve : motionData.Curves) {
         for (float time : extremes)
             EvaluateCurve(motionData, curve, time);

@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!pose)
         return 0;
     MirellModel* models[2] = {switchMoc()->CreateModel(), switchMoc()->CreateModel()};
-    const float steps[] = {0.1f, 0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(),
-                           std::numeric_limits<float>::infinity(), 1e-30f, 0.033f, 0.5f};
+    const float steps[] = {
+        0.1f,   0.0f,   -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+        1e-30f, 0.033f, 0.5f};
     int round = 0;
     for (const float step : steps) {
         MirellModel& model = *models[round % 3 == 2 ? 1 : 0];

@@ -24,8 +24,9 @@ QFileDialog* openFileDialog()
 } // namespace
 
 FileDialogAnswer::FileDialogAnswer(QString path, std::function<void()> beforeAnswer)
-    : m_path(std::move(path)), m_beforeAnswer(std::move(beforeAnswer)),
-      m_loopLevel(QThread::currentThread()->loopLevel())
+    : m_path(std::move(path))
+    , m_beforeAnswer(std::move(beforeAnswer))
+    , m_loopLevel(QThread::currentThread()->loopLevel())
 {
     m_poll.start(pollIntervalMs, this);
 }

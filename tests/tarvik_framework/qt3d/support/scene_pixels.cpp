@@ -7,7 +7,8 @@
 
 namespace RenderTest {
 
-ScenePixels::ScenePixels(QSize size) : m_window(m_scene.rootEntity(), size)
+ScenePixels::ScenePixels(QSize size)
+    : m_window(m_scene.rootEntity(), size)
 {
     m_shown = m_window.show();
 }
@@ -38,9 +39,9 @@ QColor ScenePixels::at(QPointF point) const
 
 bool closeTo(const QColor& actual, const QColor& expected, int tolerance)
 {
-    return actual.isValid() && std::abs(actual.red() - expected.red()) <= tolerance &&
-           std::abs(actual.green() - expected.green()) <= tolerance &&
-           std::abs(actual.blue() - expected.blue()) <= tolerance;
+    return actual.isValid() && std::abs(actual.red() - expected.red()) <= tolerance
+           && std::abs(actual.green() - expected.green()) <= tolerance
+           && std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
 
 } // namespace RenderTest

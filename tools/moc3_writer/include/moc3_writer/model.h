@@ -131,9 +131,9 @@ struct ArtMesh
     int textureIndex = 0;
     std::uint8_t constantFlags = 0;
     bool enabled = true;
-    std::vector<Point> uvs; // one per vertex: their number is the vertex count
+    std::vector<Point> uvs;                     // one per vertex: their number is the vertex count
     std::vector<std::uint16_t> triangleIndices; // 3 per triangle
-    std::vector<int> masks; // art mesh indices
+    std::vector<int> masks;                     // art mesh indices
     BindingList bindings;
     std::vector<ArtMeshKeyform> keyforms;
 };

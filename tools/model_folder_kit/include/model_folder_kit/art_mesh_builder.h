@@ -54,9 +54,8 @@ Moc3Writer::ArtMesh buildArtMesh(const MeshDrawing& drawing, const TextureArea& 
 
 // The meshes of the drawings, in their order, each showing the area that
 // `textureAreaOf` gives for its id.
-std::vector<Moc3Writer::ArtMesh>
-buildArtMeshes(const std::vector<MeshDrawing>& drawings,
-               const std::function<TextureArea(const std::string& mesh)>& textureAreaOf);
+std::vector<Moc3Writer::ArtMesh> buildArtMeshes(
+    const std::vector<MeshDrawing>& drawings, const std::function<TextureArea(const std::string& mesh)>& textureAreaOf);
 
 // A mesh that shows only where its masks are drawn (meshes named by id).
 struct MeshClip

@@ -42,7 +42,11 @@ public:
     Point at(Point canvasPixels) const;
 
 private:
-    LocalSpace(Point offset, Point scale) : m_offset(offset), m_scale(scale) {}
+    LocalSpace(Point offset, Point scale)
+        : m_offset(offset)
+        , m_scale(scale)
+    {
+    }
 
     Point m_offset = {0, 0}; // pixels
     Point m_scale = {1, 1};  // space units per pixel

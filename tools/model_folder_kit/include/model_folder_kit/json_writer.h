@@ -22,14 +22,35 @@ using Object = std::vector<Member>;
 class Value
 {
 public:
-    Value(std::nullptr_t) {}
-    Value(bool value) : m_data(value) {}
-    Value(int value) : m_data(double(value)) {}
-    Value(double value) : m_data(value) {}
-    Value(const char* text) : m_data(std::string(text)) {}
-    Value(std::string text) : m_data(std::move(text)) {}
-    Value(Array elements) : m_data(std::move(elements)) {}
-    Value(Object members) : m_data(std::move(members)) {}
+    Value(std::nullptr_t) { }
+    Value(bool value)
+        : m_data(value)
+    {
+    }
+    Value(int value)
+        : m_data(double(value))
+    {
+    }
+    Value(double value)
+        : m_data(value)
+    {
+    }
+    Value(const char* text)
+        : m_data(std::string(text))
+    {
+    }
+    Value(std::string text)
+        : m_data(std::move(text))
+    {
+    }
+    Value(Array elements)
+        : m_data(std::move(elements))
+    {
+    }
+    Value(Object members)
+        : m_data(std::move(members))
+    {
+    }
 
 private:
     friend std::string format(const Value& document);
