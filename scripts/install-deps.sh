@@ -15,8 +15,8 @@ packages=(
   qml-module-qt-labs-settings qml-module-qttest
   # Qt3D with its Scene3D item and QML modules
   qt3d5-dev qml-module-qt3d qml-module-qtquick-scene3d
-  # libraries and test tools
-  libboost-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # libraries and test tools, and the formatter whose check the suite runs
+  libboost-dev googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
   # virtual display, software OpenGL and a Japanese font for GUI tests
   xvfb xauth libgl1-mesa-dri fonts-ipafont-gothic fonts-dejavu-core
 )
