@@ -4,6 +4,7 @@
 // cost one decoding, not 64).
 
 #include "hostile_files.h"
+#include "test_files.h"
 
 #include <benchmark/benchmark.h>
 #include <tarvik/picture/picture_reader.h>
@@ -50,7 +51,7 @@ QString hugeHeader()
 {
     static const QString path = [] {
         const QString file = folder().filePath(QStringLiteral("huge.png"));
-        HostileFiles::writeFile(file, HostileFiles::pngDeclaring(QSize(20000, 20000)));
+        TestFiles::writeFile(file, HostileFiles::pngDeclaring(QSize(20000, 20000)));
         return file;
     }();
     return path;

@@ -4,8 +4,6 @@
 // whose opening blocks until someone writes, and a tiny PNG whose header declares a
 // huge picture.
 
-#include "test_files.h"
-
 #include <QByteArray>
 #include <QSize>
 #include <QString>
@@ -15,9 +13,6 @@ namespace HostileFiles {
 // A PNG made of its signature, a header declaring `size` (8-bit RGBA) with a correct
 // checksum, one small data chunk that does not fill it, and the end chunk.
 QByteArray pngDeclaring(QSize size);
-
-// The benchmarks write their hostile files under this name.
-using TestFiles::writeFile;
 
 bool makeNamedPipe(const QString& path);
 
