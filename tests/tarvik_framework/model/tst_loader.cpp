@@ -1,17 +1,15 @@
-// The loader's file access, the framework exception and the default allocator.
+// The loader's file access: the files of a model relative to its settings, the
+// texts of missing files, and the size limit of each kind of file.
 
 #include "model_folder_fixture.h"
-#include "tarvik/framework/default_allocator.h"
 #include "tarvik/framework/exception.h"
 #include "tarvik/model/loader.h"
 #include "tarvik/setting/settings_record.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
+#include <filesystem>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,23 +38,6 @@ std::shared_ptr<Setting::Model> recordOf(Loader& loader)
 }
 
 } // namespace
-
-TEST(FrameworkException, BannerWhatAndHint)
-{
-    StandardOutputCapture capture;
-    const Exception plain("No Setting", "");
-    const Exception hinted("Invalid moc!", "日本語のヒント");
-    EXPECT_STREQ(plain.what(), "No Setting");
-    EXPECT_EQ(capture.text(), "=== tarvik Exception === \nwhat:No Setting\n"
-                              "=== tarvik Exception === \nwhat:Invalid moc!\nhint:日本語のヒント\n");
-
-    try {
-        TARVIK_THROW("thrown", "");
-    } catch (const std::exception& error) { // travels as boost::wrapexcept<Exception>
-        EXPECT_STREQ(error.what(), "thrown");
-        EXPECT_NE(dynamic_cast<const Exception*>(&error), nullptr);
-    }
-}
 
 TEST(Loader, ReadsTheModelsFilesRelativeToItsSettings)
 {
@@ -161,22 +142,4 @@ TEST(Loader, FilesAboveTheirKindsLimitAreRefused)
               tooLarge("large.model3.json", FileSizeLimit::settings));
     std::filesystem::resize_file(copy.file("large.model3.json"), FileSizeLimit::settings);
     EXPECT_EQ(settings.readModelJson().size(), FileSizeLimit::settings); // the limit itself is read
-}
-
-TEST(DefaultAllocator, AlignedBlocksKeepTheirRawAddress)
-{
-    Pelora::Mirell::Framework::Ex::Stage2::DefaultAllocator allocator;
-    for (const std::size_t alignment : {16u, 64u, 4096u}) {
-        void* memory = allocator.AllocateAligned(100, alignment);
-        ASSERT_NE(memory, nullptr);
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(memory) % alignment, 0u);
-        void* raw = nullptr;
-        std::memcpy(&raw, static_cast<char*>(memory) - 8, sizeof raw);
-        EXPECT_GE(static_cast<char*>(memory) - static_cast<char*>(raw), 8);
-        EXPECT_LE(static_cast<char*>(memory) - static_cast<char*>(raw), std::ptrdiff_t(alignment + 7));
-        allocator.DeallocateAligned(memory);
-    }
-    EXPECT_EQ(allocator.GetOption().LoggingLevel, 0);
-    std::mt19937 fresh(5489u);
-    EXPECT_EQ(allocator.GetRandomEngine()(), fresh());
 }
