@@ -5,6 +5,7 @@
 #include "mirell_framework/model/mirell_model.h"
 #include "mirell_framework/model/mirell_moc.h"
 #include "moc3_writer/moc3_writer.h"
+#include "single_mesh_model.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,7 @@ Moc3Writer::FileBytes tenParameterModel()
         model.parameters.push_back(parameter);
     }
     model.parts = {{"PartA", -1, true, true, {}, {500}}, {"PartB", -1, false, true, {}, {500}}};
-    Moc3Writer::ArtMesh mesh;
-    mesh.id = "Mesh";
-    mesh.uvs = {{0, 0}};
-    mesh.keyforms = {{1.0f, 500.0f, {{0, 0}}}};
-    model.artMeshes = {mesh};
-    Moc3Writer::DrawOrderGroup root;
-    root.objects = {Moc3Writer::DrawOrderObject::artMesh(0)};
-    model.drawOrderGroups = {root};
+    FrameworkTest::addSingleMesh(model, -1);
     return Moc3Writer::writeMoc3(model);
 }
 

@@ -4,6 +4,7 @@
 // default 0) and one part per id, with the same ids, and a single mesh.
 
 #include "moc3_writer/moc3_writer.h"
+#include "single_mesh_model.h"
 
 #include <string>
 #include <vector>
@@ -21,15 +22,7 @@ inline Moc3Writer::FileBytes writeSwitchModel(const std::vector<std::string>& id
         part.drawOrders = {500};
         model.parts.push_back(part);
     }
-    Moc3Writer::ArtMesh mesh;
-    mesh.id = "Mesh";
-    mesh.parentPart = 0;
-    mesh.uvs = {{0, 0}};
-    mesh.keyforms = {{1.0f, 500.0f, {{0, 0}}}};
-    model.artMeshes = {mesh};
-    Moc3Writer::DrawOrderGroup root;
-    root.objects = {Moc3Writer::DrawOrderObject::artMesh(0)};
-    model.drawOrderGroups = {root};
+    FrameworkTest::addSingleMesh(model, 0);
     return Moc3Writer::writeMoc3(model);
 }
 
