@@ -32,6 +32,20 @@ using TestSupport::MessageLog;
 
 namespace {
 
+// A PeloraModel that has loaded the folder with upper-case parameter ids.
+struct LegacyModel
+{
+    // Fails the test (QVERIFY) when the folder does not load.
+    LegacyModel()
+    {
+        model.setSrc(folder.settingsPath());
+        QVERIFY2(model.internalModel(), qPrintable(model.loadError()));
+    }
+
+    const QmlTypesTest::LegacyIdModelFolder folder;
+    PeloraModel model;
+};
+
 // A list property of the model (`parameters`, `motions`, ...) read the way QML reads it.
 QList<QObject*> listOf(PeloraModel& model, const char* list)
 {
@@ -231,10 +245,8 @@ void PeloraModelTest::parameterOverrides()
     QFETCH(float, weight);
     QFETCH(QString, overridden);
     QFETCH(float, expected);
-    const QmlTypesTest::LegacyIdModelFolder folder;
-    PeloraModel model;
-    model.setSrc(folder.settingsPath());
-    QVERIFY2(model.internalModel(), qPrintable(model.loadError()));
+    LegacyModel legacy;
+    PeloraModel& model = legacy.model;
     model.setProperty("autoConvertIdVer2", convert);
     MessageLog log;
 
@@ -280,10 +292,8 @@ void PeloraModelTest::hasParameter()
     QFETCH(QString, id);
     QFETCH(bool, convert);
     QFETCH(bool, expected);
-    const QmlTypesTest::LegacyIdModelFolder folder;
-    PeloraModel model;
-    model.setSrc(folder.settingsPath());
-    QVERIFY2(model.internalModel(), qPrintable(model.loadError()));
+    LegacyModel legacy;
+    PeloraModel& model = legacy.model;
     model.setAutoConvertIdVer2(convert);
     QCOMPARE(model.hasParameter(id), expected);
 }

@@ -68,6 +68,15 @@ bool near(QPointF actual, QPointF expected)
     return qAbs(actual.x() - expected.x()) < 1e-5 && qAbs(actual.y() - expected.y()) < 1e-5;
 }
 
+// A scene that has loaded a model of the one quad "A".
+struct OneQuadScene
+{
+    OneQuadScene() { scene.setSrc(folder.settingsPath()); }
+
+    QuadModelFolder folder{{quad("A")}};
+    PeloraScene scene;
+};
+
 Qt3DRender::QRenderSurfaceSelector* activeFrameGraph(const PeloraScene& scene)
 {
     auto* settings = scene.rootEntity()->findChild<Qt3DRender::QRenderSettings*>();
@@ -105,7 +114,6 @@ private slots:
     void cameraProperties_data();
     void cameraProperties();
     void equalCameraWritesAreSilent();
-    void zoomKeepsTheViewCentre();
     void aspectChangeResetsTheWindow();
     void panKeepsThePointOnThePointer_data();
     void panKeepsThePointOnThePointer();
@@ -224,9 +232,8 @@ void PeloraSceneTest::frameGraphHasOneBranchPerMask()
 
 void PeloraSceneTest::reloadReplacesEverything()
 {
-    QuadModelFolder folder({quad("A")});
-    PeloraScene scene;
-    scene.setSrc(folder.settingsPath());
+    OneQuadScene loaded;
+    PeloraScene& scene = loaded.scene;
     scene.setCameraZ(3);
     scene.setCameraX(0.5f);
     QPointer<Qt3D::Scene> first = scene.scene();
@@ -235,7 +242,7 @@ void PeloraSceneTest::reloadReplacesEverything()
     QPointer<Framework::Qml::PeloraParameter> firstItem;
     Qt3DRender::QCamera* camera = scene.rootEntity()->findChild<Qt3DRender::QCamera*>();
 
-    scene.setSrc(folder.settingsPath()); // the same path loads again
+    scene.setSrc(loaded.folder.settingsPath()); // the same path loads again
     QVERIFY(scene.scene() != first.data());
     QVERIFY(!first); // the previous scene object is released with its entities
     QVERIFY(!firstEntity);
@@ -306,7 +313,7 @@ void PeloraSceneTest::cameraProperties_data()
     QTest::addColumn<float>("zoom");
     QTest::newRow("home") << 0.0f << 0.0f << 1.0f;
     QTest::newRow("shifted") << 0.5f << -0.25f << 1.0f;
-    QTest::newRow("zoomed out") << 0.5f << 0.0f << 2.0f;
+    QTest::newRow("zoomed out about a shifted centre") << 0.5f << 0.0f << 2.0f;
     QTest::newRow("zoomed in and shifted") << -1.5f << 0.75f << 0.25f;
 }
 
@@ -315,9 +322,8 @@ void PeloraSceneTest::cameraProperties()
     QFETCH(float, x);
     QFETCH(float, y);
     QFETCH(float, zoom);
-    QuadModelFolder folder({quad("A")});
-    PeloraScene scene;
-    scene.setSrc(folder.settingsPath());
+    OneQuadScene loaded;
+    PeloraScene& scene = loaded.scene;
     scene.setCameraX(x);
     scene.setCameraY(y);
     scene.setCameraZ(zoom);
@@ -335,9 +341,8 @@ void PeloraSceneTest::cameraProperties()
 
 void PeloraSceneTest::equalCameraWritesAreSilent()
 {
-    QuadModelFolder folder({quad("A")});
-    PeloraScene scene;
-    scene.setSrc(folder.settingsPath());
+    OneQuadScene loaded;
+    PeloraScene& scene = loaded.scene;
     QSignalSpy changed(&scene, &PeloraScene::cameraValueChanged);
     scene.setCameraX(scene.cameraX());
     scene.setCameraY(scene.cameraY());
@@ -353,27 +358,10 @@ void PeloraSceneTest::equalCameraWritesAreSilent()
     QCOMPARE(changed.count(), 2);
 }
 
-void PeloraSceneTest::zoomKeepsTheViewCentre()
-{
-    QuadModelFolder folder({quad("A")});
-    PeloraScene scene;
-    scene.setSrc(folder.settingsPath());
-    scene.setCameraX(0.5f);
-    scene.setCameraZ(2);
-    const float aspect = scene.aspectRatio();
-    const Window window = windowOf(scene);
-    QCOMPARE(window.left, (-0.5f - aspect) * 2);
-    QCOMPARE(window.right, (aspect - 0.5f) * 2);
-    QCOMPARE(window.top, 2.0f);
-    QCOMPARE(window.bottom, -2.0f);
-    QCOMPARE(scene.cameraX(), 0.5f);
-}
-
 void PeloraSceneTest::aspectChangeResetsTheWindow()
 {
-    QuadModelFolder folder({quad("A")});
-    PeloraScene scene;
-    scene.setSrc(folder.settingsPath());
+    OneQuadScene loaded;
+    PeloraScene& scene = loaded.scene;
     scene.setCameraZ(2);
     scene.setCameraX(0.5f);
     QSignalSpy changed(&scene, &PeloraScene::cameraValueChanged);
@@ -406,9 +394,8 @@ void PeloraSceneTest::panKeepsThePointOnThePointer()
     QFETCH(QPointF, pointer);
     QFETCH(QPointF, displacement);
     QFETCH(float, viewHeight);
-    QuadModelFolder folder({quad("A")});
-    PeloraScene scene;
-    scene.setSrc(folder.settingsPath());
+    OneQuadScene loaded;
+    PeloraScene& scene = loaded.scene;
     scene.setCameraZ(zoom);
     scene.setCameraX(0.3f);
     scene.setCameraY(-0.2f);
@@ -443,9 +430,8 @@ void PeloraSceneTest::wheelNotchesZoomAboutTheCentre()
 {
     QFETCH(float, notches);
     QFETCH(float, zoom);
-    QuadModelFolder folder({quad("A")});
-    PeloraScene scene;
-    scene.setSrc(folder.settingsPath());
+    OneQuadScene loaded;
+    PeloraScene& scene = loaded.scene;
     scene.setCameraZ(2);
     scene.setCameraX(0.5f);
     scene.setCameraY(-0.25f);
@@ -481,9 +467,8 @@ void PeloraSceneTest::unusableMouseStepsChangeNothing()
     QFETCH(QPointF, displacement);
     QFETCH(float, viewHeight);
     QFETCH(float, notches);
-    QuadModelFolder folder({quad("A")});
-    PeloraScene scene;
-    scene.setSrc(folder.settingsPath());
+    OneQuadScene loaded;
+    PeloraScene& scene = loaded.scene;
     QSignalSpy changed(&scene, &PeloraScene::cameraValueChanged);
     const Window before = windowOf(scene);
 
@@ -499,9 +484,8 @@ void PeloraSceneTest::unusableMouseStepsChangeNothing()
 
 void PeloraSceneTest::modelTransform()
 {
-    QuadModelFolder folder({quad("A")});
-    PeloraScene scene;
-    scene.setSrc(folder.settingsPath());
+    OneQuadScene loaded;
+    PeloraScene& scene = loaded.scene;
     Qt3D::Model& model = *scene.scene()->modelEntity();
     scene.setModelScale(2, 0.5f);
     QCOMPARE(model.scale(), 1.5f);
