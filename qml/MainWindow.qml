@@ -419,6 +419,7 @@ ApplicationWindow {
         height: 25
 
         KoMenu {
+            objectName: "fileMenu"
             title: "File"
             // At least this wide; wider when an entry and its shortcut need more room.
             width: Math.max(200, implicitWidth)

@@ -6,6 +6,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -20,6 +22,23 @@ void closePopup(QObject& window, const char* name)
 {
     if (QObject* popup = window.findChild<QObject*>(QString::fromLatin1(name)))
         QMetaObject::invokeMethod(popup, "close");
+}
+
+QString saveAfterFrames(QQuickWindow& window, const QString& path)
+{
+    SceneSnapshot::waitForFrames(window, 10);
+    return SceneSnapshot::savePng(window.grabWindow(), path);
+}
+
+// Writes a picture of the pop-up window `name` that the window shows now, then closes it.
+QString savePopup(QQuickWindow& window, const char* name, const QString& path)
+{
+    auto* popup = window.findChild<QQuickWindow*>(QString::fromLatin1(name));
+    if (!popup || !popup->isVisible())
+        return QStringLiteral("the pop-up %1 is not shown").arg(QString::fromLatin1(name));
+    const QString problem = saveAfterFrames(*popup, path);
+    popup->close();
+    return problem;
 }
 
 // Takes the folders a registration opens, so that no file browser starts.
@@ -79,8 +98,43 @@ QString takePageShots(const QString& model, const QString& outputFolder)
     if (QObject* history = window->findChild<QObject*>(QStringLiteral("messageHistory")))
         QMetaObject::invokeMethod(history, "open");
     SceneSnapshot::waitForFrames(*window, 30);
-    const QString problem =
-        SceneSnapshot::savePng(window->grabWindow(), outputFolder + QStringLiteral("/messages.png"));
+    QString problem = SceneSnapshot::savePng(window->grabWindow(), outputFolder + QStringLiteral("/messages.png"));
+    if (!problem.isEmpty())
+        return problem;
+    if (QObject* history = window->findChild<QObject*>(QStringLiteral("messageHistory")))
+        QMetaObject::invokeMethod(history, "close");
+
+    // The File menu, then the two questions a registration may ask.
+    QObject* fileMenu = window->findChild<QObject*>(QStringLiteral("fileMenu"));
+    if (fileMenu)
+        QMetaObject::invokeMethod(fileMenu, "open");
+    problem = saveAfterFrames(*window, outputFolder + QStringLiteral("/file-menu.png"));
+    if (fileMenu)
+        QMetaObject::invokeMethod(fileMenu, "close");
+    if (!problem.isEmpty())
+        return problem;
+
+    QMetaObject::invokeMethod(window, "registerIntoFacerig"); // the registration of above is there now
+    problem = savePopup(*window, "replacePopup", outputFolder + QStringLiteral("/replace-question.png"));
+    if (!problem.isEmpty())
+        return problem;
+    QMetaObject::invokeMethod(window, "exportTo", Q_ARG(QVariant, sandbox.path() + QStringLiteral("/export/avatar")));
+    problem = savePopup(*window, "modelNamePopup", outputFolder + QStringLiteral("/folder-name-question.png"));
+    if (!problem.isEmpty())
+        return problem;
+
+    // A registration that fails: a folder stands where the moc3 must be copied.
+    const QString exportFolder = facerig + QStringLiteral("/Mod/VP/PC_CustomData/Objects/")
+                                 + QFileInfo(model).completeBaseName().section(QLatin1Char('.'), 0, 0);
+    const QString moc =
+        exportFolder + QLatin1Char('/') + QFileInfo(model).dir().entryList({QStringLiteral("*.moc3")}).value(0);
+    QFile::remove(moc);
+    QDir().mkpath(moc + QStringLiteral("/in the way"));
+    QMetaObject::invokeMethod(window, "registerIntoFacerig");
+    if (QObject* replace = window->findChild<QObject*>(QStringLiteral("replacePopup")))
+        QMetaObject::invokeMethod(replace, "answered", Q_ARG(bool, true));
+    closePopup(*window, "replacePopup");
+    problem = saveAfterFrames(*window, outputFolder + QStringLiteral("/registration-failed.png"));
     if (!problem.isEmpty())
         return problem;
     SceneSnapshot::waitForFrames(*window, 1);
