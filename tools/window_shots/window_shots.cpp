@@ -124,8 +124,8 @@ QString takePageShots(const QString& model, const QString& outputFolder)
         return problem;
 
     // A registration that fails: a folder stands where the moc3 must be copied.
-    const QString exportFolder = facerig + QStringLiteral("/Mod/VP/PC_CustomData/Objects/")
-                                 + QFileInfo(model).completeBaseName().section(QLatin1Char('.'), 0, 0);
+    const QString exportFolder =
+        facerig + QStringLiteral("/Mod/VP/PC_CustomData/Objects/") + QFileInfo(model).baseName();
     const QString moc =
         exportFolder + QLatin1Char('/') + QFileInfo(model).dir().entryList({QStringLiteral("*.moc3")}).value(0);
     QFile::remove(moc);
