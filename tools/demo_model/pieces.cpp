@@ -3,7 +3,7 @@
 #include "artwork.h"
 #include "model_ids.h"
 
-#include <stdexcept>
+#include <model_folder_kit/mesh_table.h>
 
 namespace DemoModel {
 
@@ -49,11 +49,7 @@ const std::vector<Piece>& pieces()
 
 const Piece& pieceOf(const std::string& mesh)
 {
-    for (const Piece& piece : pieces()) {
-        if (piece.mesh == mesh)
-            return piece;
-    }
-    throw std::out_of_range("no drawing for the art mesh " + mesh);
+    return ModelFolderKit::rowOfMesh(pieces(), mesh, "drawing");
 }
 
 } // namespace DemoModel

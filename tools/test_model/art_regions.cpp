@@ -2,9 +2,10 @@
 
 #include "model_ids.h"
 
+#include <model_folder_kit/mesh_table.h>
+
 #include <QPainter>
 
-#include <stdexcept>
 #include <vector>
 
 namespace TestModel {
@@ -50,11 +51,7 @@ const std::vector<ArtRegion>& artRegions()
 // Throws std::out_of_range for a mesh without a region.
 const ArtRegion& artRegionOf(const std::string& mesh)
 {
-    for (const ArtRegion& region : artRegions()) {
-        if (region.mesh == mesh)
-            return region;
-    }
-    throw std::out_of_range("no texture region for the art mesh " + mesh);
+    return ModelFolderKit::rowOfMesh(artRegions(), mesh, "texture region");
 }
 
 } // namespace
