@@ -3,6 +3,7 @@
 #include "checked_picture_provider.h"
 #include "facerig_directory.h"
 #include "info_manager.h"
+#include "manual_location.h"
 #include "model_directory.h"
 #include "model_problem_relay.h"
 #include "model_registration.h"
@@ -38,12 +39,21 @@ void initialiseResources()
     initialiseQmlResources();
 }
 
-void setupApplicationIdentity(QGuiApplication& app)
+void setupProgramNames()
 {
     QCoreApplication::setOrganizationName(organizationName);
     QCoreApplication::setOrganizationDomain(applicationModule);
     QCoreApplication::setApplicationName(applicationName);
+    // VANTOR_VERSION is the project's version, defined once in the build.
+    QCoreApplication::setApplicationVersion(QStringLiteral(VANTOR_VERSION));
+}
+
+void setupApplicationIdentity(QGuiApplication& app)
+{
+    setupProgramNames();
     QSettings::setDefaultFormat(QSettings::IniFormat);
+    // The desktop matches the window to the entry of this name.
+    QGuiApplication::setDesktopFileName(applicationModule);
     app.setWindowIcon(QIcon(QStringLiteral(":/resources/vantorne.ico")));
 }
 
@@ -82,7 +92,7 @@ void registerDeveloperTypes()
 
 QUrl manualUrl()
 {
-    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/manual/index.html"));
+    return QUrl::fromLocalFile(manualIndexFile(QCoreApplication::applicationDirPath()));
 }
 
 QUrl manualAboutUrl()

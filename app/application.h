@@ -23,7 +23,9 @@ inline const QString developerModule = applicationModule + QStringLiteral(".deve
 // Registers the QML documents and pictures, which live in a static library.
 void initialiseResources();
 
-// Sets names, INI settings and the window icon, and registers the application-module types.
+// Sets the organization, the application name and its version; needs no application object.
+void setupProgramNames();
+// Sets the names, INI settings, the desktop entry's name and the window icon.
 void setupApplicationIdentity(QGuiApplication& app);
 // The classes QML creates by type name stand outside this namespace: a QObject's
 // meta-object class name carries its namespace, and theirs must be the QML type name.
@@ -32,7 +34,7 @@ void registerApplicationTypes();
 // Registers the model, item and scene types of the developer module.
 void registerDeveloperTypes();
 
-// The user manual shipped beside the program, and its about section.
+// The user manual shipped with the program, and its about section.
 QUrl manualUrl();
 QUrl manualAboutUrl();
 
