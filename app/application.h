@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QApplication;
 class QGuiApplication;
@@ -38,12 +39,18 @@ void registerDeveloperTypes();
 QUrl manualUrl();
 QUrl manualAboutUrl();
 
-// What the main window finds in its context: the registration sequence, the manual
-// and the checked pictures for its views.
-void setWindowContext(QQmlContext& context, ModelRegistration& registration);
+// What the main window finds in its context: the registration sequence, the manual,
+// the checked pictures for its views and the model to open at start (empty for none).
+void setWindowContext(QQmlContext& context, ModelRegistration& registration,
+                      const QString& startupModelPath = QString());
+
+// Answers --help, --version and a wrong command line before anything needs a display:
+// the exit status when the program has answered, nothing when it goes on to its window.
+std::optional<int> answerBeforeDisplay(int& argc, char** argv);
 
 // The program: start-up in the constructor, the event loop in exec(). The engine is
-// destroyed before the application object.
+// destroyed before the application object. A command line it cannot follow leaves it
+// without a window; exec() then returns at once with its exit status.
 class Application
 {
 public:
@@ -57,6 +64,7 @@ private:
     std::unique_ptr<QApplication> m_app;
     std::unique_ptr<ModelRegistration> m_registration;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::optional<int> m_exitWithoutWindow;
 };
 
 } // namespace Vantor
