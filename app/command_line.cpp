@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QUrl>
 
 namespace Vantor {
 namespace {
@@ -70,8 +71,12 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& current
     const QStringList models = parser.positionalArguments();
     if (models.size() > 1)
         return refusal(arguments, QStringLiteral("モデルファイルは1つだけ指定できます。"));
-    if (!models.isEmpty())
-        commandLine.modelPath = QDir::cleanPath(QDir(currentFolder).absoluteFilePath(models.first()));
+    if (models.isEmpty())
+        return commandLine;
+    // A file manager's "Open with" may hand over a file URL instead of a path.
+    const QUrl url(models.first());
+    const QString path = url.isLocalFile() ? url.toLocalFile() : models.first();
+    commandLine.modelPath = QDir::cleanPath(QDir(currentFolder).absoluteFilePath(path));
     return commandLine;
 }
 

@@ -42,6 +42,12 @@ void CommandLineTest::requests_data()
     QTest::newRow("model above the folder")
         << QStringList{"../cat.model3.json"} << Request::OpenWindow << "/work/cat.model3.json"
         << "";
+    QTest::newRow("file URL") << QStringList{"file:///models/my%20cat/cat.model3.json"} << Request::OpenWindow
+                              << "/models/my cat/cat.model3.json"
+                              << "";
+    QTest::newRow("name with a colon") << QStringList{"cat:1.model3.json"} << Request::OpenWindow
+                                       << "/work/here/cat:1.model3.json"
+                                       << "";
     QTest::newRow("model after --") << QStringList{"--", "-odd.model3.json"} << Request::OpenWindow
                                     << "/work/here/-odd.model3.json"
                                     << "";
