@@ -1,8 +1,10 @@
 #include "application.h"
 
 #include "checked_picture_provider.h"
+#include "command_line.h"
 #include "facerig_directory.h"
 #include "info_manager.h"
+#include "manual_location.h"
 #include "model_directory.h"
 #include "model_problem_relay.h"
 #include "model_registration.h"
@@ -19,6 +21,7 @@
 #include <Qt3DCore/QEntity>
 
 #include <QApplication>
+#include <QDir>
 #include <QUrl>
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -38,12 +41,21 @@ void initialiseResources()
     initialiseQmlResources();
 }
 
-void setupApplicationIdentity(QGuiApplication& app)
+void setupProgramNames()
 {
     QCoreApplication::setOrganizationName(organizationName);
     QCoreApplication::setOrganizationDomain(applicationModule);
     QCoreApplication::setApplicationName(applicationName);
+    // VANTOR_VERSION is the project's version, defined once in the build.
+    QCoreApplication::setApplicationVersion(QStringLiteral(VANTOR_VERSION));
+}
+
+void setupApplicationIdentity(QGuiApplication& app)
+{
+    setupProgramNames();
     QSettings::setDefaultFormat(QSettings::IniFormat);
+    // The desktop matches the window to the entry of this name.
+    QGuiApplication::setDesktopFileName(applicationModule);
     app.setWindowIcon(QIcon(QStringLiteral(":/resources/vantorne.ico")));
 }
 
@@ -82,7 +94,7 @@ void registerDeveloperTypes()
 
 QUrl manualUrl()
 {
-    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/manual/index.html"));
+    return QUrl::fromLocalFile(manualIndexFile(QCoreApplication::applicationDirPath()));
 }
 
 QUrl manualAboutUrl()
@@ -92,12 +104,26 @@ QUrl manualAboutUrl()
     return url;
 }
 
-void setWindowContext(QQmlContext& context, ModelRegistration& registration)
+void setWindowContext(QQmlContext& context, ModelRegistration& registration, const QString& startupModelPath)
 {
     context.setContextProperty(QStringLiteral("registration"), &registration);
     context.setContextProperty(QStringLiteral("manualUrl"), manualUrl());
     context.setContextProperty(QStringLiteral("manualAboutUrl"), manualAboutUrl());
+    context.setContextProperty(QStringLiteral("startupModelPath"), startupModelPath);
     addCheckedPictureProvider(*context.engine());
+}
+
+std::optional<int> answerBeforeDisplay(int& argc, char** argv)
+{
+    const QCoreApplication withoutDisplay(argc, argv);
+    setupProgramNames();
+    const QStringList arguments = QCoreApplication::arguments();
+    const CommandLine commandLine = readCommandLine(arguments, QDir::currentPath());
+    // What Qt's own options make of the rest is known only once the GUI application
+    // has taken them off; the line is read again then.
+    if (commandLine.request == CommandLine::Request::Refuse && mayHoldQtOptions(arguments))
+        return std::nullopt;
+    return answerWithoutWindow(commandLine);
 }
 
 Application::Application(int& argc, char** argv)
@@ -107,11 +133,15 @@ Application::Application(int& argc, char** argv)
     Pelora::Tarvik::Framework::Qt3D::setupRenderLoop();
     m_app = std::make_unique<QApplication>(argc, argv);
     setupApplicationIdentity(*m_app);
+    const CommandLine commandLine = readCommandLine(QCoreApplication::arguments(), QDir::currentPath());
+    m_exitWithoutWindow = answerWithoutWindow(commandLine);
+    if (m_exitWithoutWindow)
+        return;
     registerApplicationTypes();
     m_registration = std::make_unique<ModelRegistration>();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     registerDeveloperTypes();
-    setWindowContext(*m_engine->rootContext(), *m_registration);
+    setWindowContext(*m_engine->rootContext(), *m_registration, commandLine.modelPath);
     m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
 }
 
@@ -124,6 +154,8 @@ Application::~Application()
 
 int Application::exec()
 {
+    if (m_exitWithoutWindow)
+        return *m_exitWithoutWindow;
     return m_app->exec();
 }
 

@@ -25,7 +25,13 @@ ApplicationWindow {
     color: setting.backColor
     title: "Vantor " + setting.version
 
-    Component.onCompleted: restoreGeometry()
+    Component.onCompleted: {
+        restoreGeometry()
+        // A model named on the command line opens as one chosen in the model dialog,
+        // once the window is on the screen.
+        if (startupModelPath !== "")
+            Qt.callLater(openModelFile, startupModelPath)
+    }
 
     property bool found: false
     property string facerigDetailText

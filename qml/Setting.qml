@@ -4,10 +4,8 @@ import QtQuick 2.15
 Item {
     visible: false
 
-    readonly property int major: 1
-    readonly property int minor: 1
-    readonly property int patch: 0
-    readonly property string version: [major, minor, patch].join(".")
+    // The start-up sets it from the build's one version number.
+    readonly property string version: Qt.application.version
 
     readonly property color tarvikColor: "#ff778f"
     readonly property color tarvikPressColor: "#de4368"

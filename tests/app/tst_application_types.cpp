@@ -73,6 +73,8 @@ void ApplicationTypesTest::identity()
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Pelora"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Vantor"));
     QCOMPARE(QCoreApplication::organizationDomain(), Vantor::applicationModule);
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.1.0"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("jp.pelora.vantor"));
     QCOMPARE(QSettings::defaultFormat(), QSettings::IniFormat);
     QVERIFY(QSettings().fileName().endsWith(QStringLiteral("/Pelora/Vantor.ini")));
     QVERIFY(!QGuiApplication::windowIcon().isNull());

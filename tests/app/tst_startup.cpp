@@ -126,7 +126,9 @@ int main(int argc, char* argv[])
     {
         StartupTest test;
         test.sinceStart.start();
-        Vantor::Application application(argc, argv);
+        // QtTest's options are the test's: the program's own command line stays empty.
+        int programArgc = 1;
+        Vantor::Application application(programArgc, argv);
         QTimer::singleShot(0, [&] { testResult = QTest::qExec(&test, argc, argv); });
         loopResult = application.exec();
     }

@@ -1,5 +1,6 @@
 // vantor-snapshot [--size WxH] [--camera X,Y,ZOOM] [--param ID=VALUE]... [--frames N]
 //                 MODEL.model3.json OUT.png
+// vantor-snapshot --help | --version
 // Renders the model as the program shows it and writes the picture. Any failure
 // gives one line on standard error, a non-zero exit and no picture.
 
@@ -47,7 +48,12 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     const Snapshot::ParsedOptions parsed = Snapshot::parseOptions(arguments);
     if (parsed.helpRequested) {
-        QTextStream(stdout) << Snapshot::usage << "\n";
+        const QCoreApplication withoutDisplay(argc, argv);
+        QTextStream(stdout) << Snapshot::helpText();
+        return 0;
+    }
+    if (parsed.versionRequested) {
+        QTextStream(stdout) << Snapshot::versionText();
         return 0;
     }
     if (!parsed.options)

@@ -1,5 +1,6 @@
 #include "snapshot_options.h"
 
+#include <QCommandLineParser>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -66,55 +67,89 @@ ParsedOptions failure(const QString& problem)
     return parsed;
 }
 
-} // namespace
+// The options, added to a parser on construction.
+struct OptionSet
+{
+    explicit OptionSet(QCommandLineParser& parser)
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("Renders the model as the program shows it and writes the picture."));
+        parser.addOptions({help, version, size, camera, parameter, frames});
+        parser.addPositionalArgument(QStringLiteral("MODEL.model3.json"), QStringLiteral("the model to picture"));
+        parser.addPositionalArgument(QStringLiteral("OUT.png"), QStringLiteral("the picture to write"));
+    }
 
-const char usage[] = "usage: vantor-snapshot [--size WxH] [--camera X,Y,ZOOM] [--param ID=VALUE]... [--frames N] "
-                     "MODEL.model3.json OUT.png";
+    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")};
+    const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version.")};
+    const QCommandLineOption size{QStringLiteral("size"), QStringLiteral("Picture size (default 1280x720)."),
+                                  QStringLiteral("WxH")};
+    const QCommandLineOption camera{QStringLiteral("camera"),
+                                    QStringLiteral("Position and zoom as the details page gives them (default 0,0,2)."),
+                                    QStringLiteral("X,Y,ZOOM")};
+    const QCommandLineOption parameter{QStringLiteral("param"),
+                                       QStringLiteral("Holds a parameter at a value; may be repeated."),
+                                       QStringLiteral("ID=VALUE")};
+    const QCommandLineOption frames{QStringLiteral("frames"),
+                                    QStringLiteral("Frames to run before the picture is taken (default 1)."),
+                                    QStringLiteral("N")};
+};
+
+QString optionAsTyped(const QString& name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+} // namespace
 
 ParsedOptions parseOptions(const QStringList& arguments)
 {
-    Options options;
-    QStringList files;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            ParsedOptions parsed;
-            parsed.helpRequested = true;
-            return parsed;
-        }
-        if (!argument.startsWith(QLatin1String("--"))) {
-            files << argument;
-            continue;
-        }
-        if (i + 1 >= arguments.size())
-            return failure(QStringLiteral("%1 needs a value").arg(argument));
-        const QString& value = arguments[++i];
-        if (argument == QLatin1String("--size")) {
-            const auto size = sizeFrom(value);
-            if (!size)
-                return failure(QStringLiteral("--size wants WIDTHxHEIGHT from 1x1 to %1x%1, not \"%2\"")
-                                   .arg(maximumSide)
-                                   .arg(value));
-            options.size = *size;
-        } else if (argument == QLatin1String("--camera")) {
-            if (!readCamera(value, options))
-                return failure(QStringLiteral("--camera wants X,Y,ZOOM with a zoom above 0, not \"%1\"").arg(value));
-        } else if (argument == QLatin1String("--param")) {
-            const auto parameter = parameterFrom(value);
-            if (!parameter)
-                return failure(QStringLiteral("--param wants ID=VALUE, not \"%1\"").arg(value));
-            options.parameters.append(*parameter);
-        } else if (argument == QLatin1String("--frames")) {
-            bool ok = false;
-            options.frames = value.toInt(&ok);
-            if (!ok || options.frames < 1 || options.frames > maximumFrames)
-                return failure(QStringLiteral("--frames wants a whole number from 1 to %1, not \"%2\"")
-                                   .arg(maximumFrames)
-                                   .arg(value));
-        } else {
-            return failure(QStringLiteral("unknown option %1").arg(argument));
-        }
+    QCommandLineParser parser;
+    const OptionSet known(parser);
+    const bool understood = parser.parse(QStringList{QStringLiteral("vantor-snapshot")} + arguments);
+    if (parser.isSet(known.help)) {
+        ParsedOptions parsed;
+        parsed.helpRequested = true;
+        return parsed;
     }
+    if (parser.isSet(known.version)) {
+        ParsedOptions parsed;
+        parsed.versionRequested = true;
+        return parsed;
+    }
+    if (!parser.unknownOptionNames().isEmpty())
+        return failure(QStringLiteral("unknown option %1").arg(optionAsTyped(parser.unknownOptionNames().first())));
+    if (!understood)
+        return failure(parser.errorText());
+
+    Options options;
+    if (parser.isSet(known.size)) {
+        const QString value = parser.value(known.size);
+        const auto size = sizeFrom(value);
+        if (!size)
+            return failure(
+                QStringLiteral("--size wants WIDTHxHEIGHT from 1x1 to %1x%1, not \"%2\"").arg(maximumSide).arg(value));
+        options.size = *size;
+    }
+    if (parser.isSet(known.camera) && !readCamera(parser.value(known.camera), options))
+        return failure(
+            QStringLiteral("--camera wants X,Y,ZOOM with a zoom above 0, not \"%1\"").arg(parser.value(known.camera)));
+    for (const QString& value : parser.values(known.parameter)) {
+        const auto parameter = parameterFrom(value);
+        if (!parameter)
+            return failure(QStringLiteral("--param wants ID=VALUE, not \"%1\"").arg(value));
+        options.parameters.append(*parameter);
+    }
+    if (parser.isSet(known.frames)) {
+        const QString value = parser.value(known.frames);
+        bool ok = false;
+        options.frames = value.toInt(&ok);
+        if (!ok || options.frames < 1 || options.frames > maximumFrames)
+            return failure(
+                QStringLiteral("--frames wants a whole number from 1 to %1, not \"%2\"").arg(maximumFrames).arg(value));
+    }
+
+    const QStringList files = parser.positionalArguments();
     if (files.size() != 2)
         return failure(QStringLiteral("expected MODEL.model3.json and OUT.png, got %1 file names").arg(files.size()));
     options.model = files[0];
@@ -125,6 +160,19 @@ ParsedOptions parseOptions(const QStringList& arguments)
     ParsedOptions parsed;
     parsed.options = options;
     return parsed;
+}
+
+QString helpText()
+{
+    QCommandLineParser parser;
+    const OptionSet known(parser);
+    return parser.helpText();
+}
+
+QString versionText()
+{
+    // VANTOR_VERSION is the project's version, defined once in the build.
+    return QStringLiteral("vantor-snapshot " VANTOR_VERSION "\n");
 }
 
 } // namespace Snapshot

@@ -3,6 +3,7 @@
 // The command line of vantor-snapshot:
 //   vantor-snapshot [--size WxH] [--camera X,Y,ZOOM] [--param ID=VALUE]... [--frames N]
 //                   MODEL.model3.json OUT.png
+// Each option also takes its value as --option=value; --help and --version answer alone.
 
 #include <QSize>
 #include <QString>
@@ -37,11 +38,16 @@ struct ParsedOptions
     std::optional<Options> options; // empty when the command line is wrong
     QString problem;                // why, in one line
     bool helpRequested = false;
+    bool versionRequested = false;
 };
 
 // `arguments` without the program name.
 ParsedOptions parseOptions(const QStringList& arguments);
 
-extern const char usage[];
+// The description of every option. Needs the application object: it names the program
+// as it was started.
+QString helpText();
+// "vantor-snapshot" and the build's version, on one line.
+QString versionText();
 
 } // namespace Snapshot

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using Snapshot::parseOptions;
 
-QStringList words(std::initializer_list<const char*> list)
+QStringList words(const std::vector<const char*>& list)
 {
     QStringList result;
     for (const char* word : list)
@@ -51,9 +53,60 @@ TEST(SnapshotOptions, EveryOptionIsRead)
     EXPECT_EQ(options.model, QStringLiteral("a.model3.json"));
 }
 
-TEST(SnapshotOptions, HelpIsNotAnError)
+TEST(SnapshotOptions, EqualsFormReadsAsTheSpacedOne)
 {
-    EXPECT_TRUE(parseOptions(words({"--help"})).helpRequested);
+    const auto spaced = parseOptions(words({"--size", "640x480", "--camera", "0.5,-1.25,3", "--param", "ParamAngleX=30",
+                                            "--frames", "12", "a.model3.json", "out.png"}));
+    const auto joined = parseOptions(words({"--size=640x480", "--camera=0.5,-1.25,3", "--param=ParamAngleX=30",
+                                            "--frames=12", "a.model3.json", "out.png"}));
+    ASSERT_TRUE(spaced.options) << spaced.problem.toStdString();
+    ASSERT_TRUE(joined.options) << joined.problem.toStdString();
+    EXPECT_EQ(joined.options->size, spaced.options->size);
+    EXPECT_EQ(joined.options->cameraX, spaced.options->cameraX);
+    EXPECT_EQ(joined.options->cameraY, spaced.options->cameraY);
+    EXPECT_EQ(joined.options->zoom, spaced.options->zoom);
+    ASSERT_EQ(joined.options->parameters.size(), 1);
+    EXPECT_EQ(joined.options->parameters[0].id, QStringLiteral("ParamAngleX"));
+    EXPECT_EQ(joined.options->parameters[0].value, 30.0f);
+    EXPECT_EQ(joined.options->frames, spaced.options->frames);
+}
+
+TEST(SnapshotOptions, FileNamesAfterDoubleDashAreFiles)
+{
+    const auto parsed = parseOptions(words({"--frames", "2", "--", "--odd.model3.json", "-out.png"}));
+    ASSERT_TRUE(parsed.options) << parsed.problem.toStdString();
+    EXPECT_EQ(parsed.options->model, QStringLiteral("--odd.model3.json"));
+    EXPECT_EQ(parsed.options->output, QStringLiteral("-out.png"));
+}
+
+struct Question
+{
+    std::vector<const char*> arguments;
+    bool help; // else the version
+};
+
+class SnapshotOptionsAnswer : public testing::TestWithParam<Question>
+{
+};
+
+TEST_P(SnapshotOptionsAnswer, WithoutAnError)
+{
+    const auto parsed = parseOptions(words(GetParam().arguments));
+    EXPECT_EQ(parsed.helpRequested, GetParam().help);
+    EXPECT_EQ(parsed.versionRequested, !GetParam().help);
+    EXPECT_FALSE(parsed.options);
+    EXPECT_TRUE(parsed.problem.isEmpty()) << parsed.problem.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SnapshotOptionsAnswer,
+                         testing::Values(Question{{"--help"}, true}, Question{{"-h"}, true},
+                                         Question{{"--size", "bad", "--help"}, true}, Question{{"--version"}, false},
+                                         Question{{"-v"}, false},
+                                         Question{{"a.model3.json", "b.png", "--version"}, false}));
+
+TEST(SnapshotOptions, VersionIsTheBuildsOne)
+{
+    EXPECT_EQ(Snapshot::versionText(), QStringLiteral("vantor-snapshot 1.1.0\n"));
 }
 
 struct BadCommandLine
@@ -68,12 +121,10 @@ class SnapshotOptionsRefuse : public testing::TestWithParam<BadCommandLine>
 
 TEST_P(SnapshotOptionsRefuse, WithOneLineSayingWhy)
 {
-    QStringList arguments;
-    for (const char* argument : GetParam().arguments)
-        arguments << QString::fromUtf8(argument);
-    const auto parsed = parseOptions(arguments);
+    const auto parsed = parseOptions(words(GetParam().arguments));
     EXPECT_FALSE(parsed.options);
     EXPECT_FALSE(parsed.helpRequested);
+    EXPECT_FALSE(parsed.versionRequested);
     EXPECT_TRUE(parsed.problem.contains(QString::fromUtf8(GetParam().reason))) << parsed.problem.toStdString();
     EXPECT_FALSE(parsed.problem.contains(QLatin1Char('\n')));
 }
@@ -94,7 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommandLine{{"--param", "ParamAngleX=inf", "a.model3.json", "b.png"}, "--param wants"},
                     BadCommandLine{{"--frames", "0", "a.model3.json", "b.png"}, "--frames wants"},
                     BadCommandLine{{"--frames", "two", "a.model3.json", "b.png"}, "--frames wants"},
-                    BadCommandLine{{"--frames"}, "--frames needs a value"},
-                    BadCommandLine{{"--colour", "red", "a.model3.json", "b.png"}, "unknown option --colour"}));
+                    BadCommandLine{{"--frames"}, "Missing value after '--frames'"},
+                    BadCommandLine{{"--colour", "red", "a.model3.json", "b.png"}, "unknown option --colour"},
+                    BadCommandLine{{"-x", "a.model3.json", "b.png"}, "unknown option -x"},
+                    BadCommandLine{{"--size=640", "a.model3.json", "b.png"}, "--size wants"},
+                    BadCommandLine{{"--camera=1,2,0", "a.model3.json", "b.png"}, "zoom above 0"},
+                    BadCommandLine{{"--param==3", "a.model3.json", "b.png"}, "--param wants"},
+                    BadCommandLine{{"--frames=", "a.model3.json", "b.png"}, "--frames wants"},
+                    BadCommandLine{{"--colour=red", "a.model3.json", "b.png"}, "unknown option --colour"},
+                    BadCommandLine{{"--size=640x480", "a.model3.json"}, "got 1 file names"}));
 
 } // namespace

@@ -56,6 +56,8 @@ class SnapshotProgramTest : public QObject
 private slots:
     void writesThePicture();
     void startsItsOwnDisplayWhenThereIsNone();
+    void answersWithoutDisplay_data();
+    void answersWithoutDisplay();
     void parameterAndCameraChangeIt();
     void failuresWriteNothing_data();
     void failuresWriteNothing();
@@ -92,6 +94,37 @@ void SnapshotProgramTest::startsItsOwnDisplayWhenThereIsNone()
     QCOMPARE(QImage(out).size(), QSize(160, 90));
 }
 
+void SnapshotProgramTest::answersWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("lines"); // parts of standard output, in order
+    QTest::newRow("--version") << "--version" << QStringList{"vantor-snapshot 1.1.0\n"};
+    QTest::newRow("--help") << "--help"
+                            << QStringList{"[options] MODEL.model3.json OUT.png",
+                                           "-v, --version",
+                                           "--size <WxH>",
+                                           "--camera <X,Y,ZOOM>",
+                                           "--param <ID=VALUE>",
+                                           "--frames <N>"};
+}
+
+void SnapshotProgramTest::answersWithoutDisplay()
+{
+    QFETCH(QString, option);
+    QFETCH(QStringList, lines);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    const Run run = runSnapshot({option}, environment);
+    QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.exitCode, 0);
+    int from = 0;
+    for (const QString& line : lines) {
+        from = run.standardOutput.indexOf(line, from);
+        QVERIFY2(from >= 0, qPrintable(line + " in " + run.standardOutput));
+    }
+}
+
 void SnapshotProgramTest::parameterAndCameraChangeIt()
 {
     // Without its motions the model stands still, so only the options change the picture.
@@ -120,6 +153,7 @@ void SnapshotProgramTest::failuresWriteNothing_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("bad option") << QStringList{QStringLiteral("--size"), QStringLiteral("wide"), testModel}
                                 << "--size wants";
+    QTest::newRow("bad option, = form") << QStringList{QStringLiteral("--frames=0"), testModel} << "--frames wants";
     QTest::newRow("missing model") << QStringList{QStringLiteral("/nonexistent/none.model3.json")}
                                    << "cannot load /nonexistent/none.model3.json";
     QTest::newRow("unknown parameter") << QStringList{QStringLiteral("--param"), QStringLiteral("ParamNone=1"),
