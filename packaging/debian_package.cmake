@@ -32,6 +32,7 @@ set(VANTOR_QML_MODULE_PACKAGES
     qml-module-qtquick-shapes       # QtQuick.Shapes
     qml-module-qtquick-dialogs      # QtQuick.Dialogs (the file dialogs)
     qml-module-qtquick-privatewidgets # the desktop file dialog behind QtQuick.Dialogs
+    qml-module-qtquick-controls     # QtQuick.Controls 1, which QtQuick.Dialogs' own dialogs use
     qml-module-qt-labs-settings     # Qt.labs.settings
     qml-module-qt3d                 # Qt3D.Core
     qml-module-qtquick-scene3d      # QtQuick.Scene3D
