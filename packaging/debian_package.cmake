@@ -22,6 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://pelora.jp/vantor/)
 # The libraries the programs link come from the shared-library scan; the QML modules
 # the screens import are loaded at run time, where the scan cannot see them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_checks.cmake)
 set(VANTOR_QML_MODULE_PACKAGES
     qml-module-qtqml                # QtQml, under every document
     qml-module-qtquick2             # QtQuick
