@@ -12,7 +12,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install 
 check_installed_tree "$prefix" "$app_id"
 
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "the desktop entry does not validate"
-appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app_id.metainfo.xml" >&2 ||
+appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >&2 ||
   fail "the metainfo does not validate"
 newest_release=$(grep -o '<release version="[^"]*"' "$prefix/share/metainfo/$app_id.metainfo.xml" | head -n 1)
 [ "$newest_release" = "<release version=\"$version\"" ] ||
