@@ -19,6 +19,9 @@ packages=(
   libboost-dev googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
   # virtual display, software OpenGL and a Japanese font for GUI tests
   xvfb xauth libgl1-mesa-dri fonts-ipafont-gothic fonts-dejavu-core
+  # the Debian package and its tests: the shared-library scan, the checks of the
+  # desktop entry and the metainfo, the window list and the picture type
+  dpkg-dev desktop-file-utils appstream x11-utils file
 )
 
 if [ "${1:-}" = "--fuzz" ]; then

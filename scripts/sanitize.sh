@@ -14,4 +14,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_SANIT
 export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cmake --build "$build" --parallel "$(nproc)"
-exec bash scripts/run-tests.sh "$build" "$@"
+# The package test builds the product alone, without the sanitizers: here it would
+# check nothing the plain suite has not.
+exec bash scripts/run-tests.sh "$build" -LE package "$@"
