@@ -1,6 +1,7 @@
 #include "warp_transform.h"
 
 #include "log.h"
+#include "mirell_core/compiler_attributes.h"
 #include "point_math.h"
 
 #include <cmath>
@@ -123,8 +124,8 @@ mrlXY insidePoint(const GridView& grid, float x, float y)
 // A point outside the unit square: the corner fit far away, the band of cells
 // between the grid and the fit nearer in. Kept out of line so the loop over inside
 // points stays small.
-__attribute__((noinline)) void outsidePoint(const WarpRecord& warp, CornerFit& fit, bool& fitted, std::int32_t index,
-                                            const mrlXY& in, mrlXY& out)
+MRL_NOINLINE void outsidePoint(const WarpRecord& warp, CornerFit& fit, bool& fitted, std::int32_t index,
+                               const mrlXY& in, mrlXY& out)
 {
     const float x = in.X;
     const float y = in.Y;
