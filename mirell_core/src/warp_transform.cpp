@@ -86,7 +86,7 @@ mrlXY nearBandPoint(const WarpRecord& warp, const CornerFit& fit, float x, float
 // reloaded. Output points never lie in the grid they are transformed by.
 struct GridView
 {
-    const mrlXY* __restrict points;
+    const mrlXY* MRL_RESTRICT points;
     std::int32_t rows;
     std::int32_t columns;
 };
