@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package needed to build, run and test Vantor; with
-# --fuzz also the compiler and runtime that the fuzz targets need.
+# --fuzz also the compiler and runtime that the fuzz targets need, with --windows
+# the MinGW-w64 cross compiler and Wine for scripts/test-windows.sh (both may be given).
 # Safe to run again: it does nothing and prints nothing when all are present.
 set -euo pipefail
 
@@ -24,9 +25,16 @@ packages=(
   dpkg-dev desktop-file-utils appstream x11-utils file
 )
 
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+for option in "$@"; do
+  case "$option" in
+  --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  --windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
+  *)
+    echo "install-deps.sh: unknown option '$option' (known: --fuzz, --windows)" >&2
+    exit 2
+    ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

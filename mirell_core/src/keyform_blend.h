@@ -3,6 +3,7 @@
 // Weighted sums over an object's combinations, added in combination order.
 
 #include "instance.h"
+#include "mirell_core/compiler_attributes.h"
 
 namespace Pelora::Mirell::Core {
 
@@ -24,30 +25,30 @@ inline void blendPoints(const Combinations& combinations, const float* weights, 
 {
     const std::int32_t begin = combinations.begin;
     const std::int32_t floats = 2 * pointCount;
-    float* __restrict result = &out->X;
+    float* MRL_RESTRICT result = &out->X;
     const auto source = [&](std::int32_t q) { return &sources[begin + q]->X; };
     const auto weight = [&](std::int32_t q) { return weights[begin + q]; };
     switch (combinations.count) {
     case 1: {
-        const float* __restrict s0 = source(0);
+        const float* MRL_RESTRICT s0 = source(0);
         const float w0 = weight(0);
         for (std::int32_t f = 0; f < floats; ++f)
             result[f] = 0.0f + w0 * s0[f];
         return;
     }
     case 2: {
-        const float* __restrict s0 = source(0);
-        const float* __restrict s1 = source(1);
+        const float* MRL_RESTRICT s0 = source(0);
+        const float* MRL_RESTRICT s1 = source(1);
         const float w0 = weight(0), w1 = weight(1);
         for (std::int32_t f = 0; f < floats; ++f)
             result[f] = (0.0f + w0 * s0[f]) + w1 * s1[f];
         return;
     }
     case 4: {
-        const float* __restrict s0 = source(0);
-        const float* __restrict s1 = source(1);
-        const float* __restrict s2 = source(2);
-        const float* __restrict s3 = source(3);
+        const float* MRL_RESTRICT s0 = source(0);
+        const float* MRL_RESTRICT s1 = source(1);
+        const float* MRL_RESTRICT s2 = source(2);
+        const float* MRL_RESTRICT s3 = source(3);
         const float w0 = weight(0), w1 = weight(1), w2 = weight(2), w3 = weight(3);
         for (std::int32_t f = 0; f < floats; ++f)
             result[f] = (((0.0f + w0 * s0[f]) + w1 * s1[f]) + w2 * s2[f]) + w3 * s3[f];
@@ -57,7 +58,7 @@ inline void blendPoints(const Combinations& combinations, const float* weights, 
         for (std::int32_t f = 0; f < floats; ++f)
             result[f] = 0.0f;
         for (std::int32_t q = 0; q < combinations.count; ++q) {
-            const float* __restrict s = source(q);
+            const float* MRL_RESTRICT s = source(q);
             const float w = weight(q);
             for (std::int32_t f = 0; f < floats; ++f)
                 result[f] += w * s[f];

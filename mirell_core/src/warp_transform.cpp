@@ -1,6 +1,7 @@
 #include "warp_transform.h"
 
 #include "log.h"
+#include "mirell_core/compiler_attributes.h"
 #include "point_math.h"
 
 #include <cmath>
@@ -85,7 +86,7 @@ mrlXY nearBandPoint(const WarpRecord& warp, const CornerFit& fit, float x, float
 // reloaded. Output points never lie in the grid they are transformed by.
 struct GridView
 {
-    const mrlXY* __restrict points;
+    const mrlXY* MRL_RESTRICT points;
     std::int32_t rows;
     std::int32_t columns;
 };
@@ -123,8 +124,8 @@ mrlXY insidePoint(const GridView& grid, float x, float y)
 // A point outside the unit square: the corner fit far away, the band of cells
 // between the grid and the fit nearer in. Kept out of line so the loop over inside
 // points stays small.
-__attribute__((noinline)) void outsidePoint(const WarpRecord& warp, CornerFit& fit, bool& fitted, std::int32_t index,
-                                            const mrlXY& in, mrlXY& out)
+MRL_NOINLINE void outsidePoint(const WarpRecord& warp, CornerFit& fit, bool& fitted, std::int32_t index,
+                               const mrlXY& in, mrlXY& out)
 {
     const float x = in.X;
     const float y = in.Y;

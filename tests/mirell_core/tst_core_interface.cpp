@@ -4,8 +4,8 @@
 #include "core_test_support.h"
 
 #include <gtest/gtest.h>
+#include <mirell_core/aligned_memory.h>
 
-#include <cstdlib>
 #include <functional>
 
 using namespace CoreTest;
@@ -64,8 +64,7 @@ TEST(CoreInterface, ArgumentChecks)
     ASSERT_TRUE(loaded.ok());
     const mrlMoc* moc = loaded.moc();
     const unsigned modelSize = mrlGetSizeofModel(moc);
-    // aligned_alloc wants a size that is a multiple of the alignment.
-    auto* block = static_cast<std::uint8_t*>(std::aligned_alloc(64, (modelSize + 127) / 64 * 64));
+    auto* block = static_cast<std::uint8_t*>(allocateAligned(modelSize + 64, 64));
     alignas(64) static std::uint8_t mocBytes[2048];
     mrlXY size{}, origin{};
     float ppu = 0;
@@ -116,7 +115,7 @@ TEST(CoreInterface, ArgumentChecks)
 
     // A larger block than needed is fine.
     EXPECT_NE(mrlInitializeModelInPlace(moc, block, modelSize + 64), nullptr);
-    std::free(block);
+    freeAligned(block);
 }
 
 TEST(CoreInterface, ModelGettersRefuseNull)

@@ -4,13 +4,16 @@
 #include "framework_test_support.h"
 #include "mirell_framework/utils/mirell_json.h"
 #include "utils/json_parser.h"
+#include "utils/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -182,6 +185,76 @@ TEST(JsonReader, NumbersIgnoreTheProgramsLocale)
     ASSERT_TRUE(json);
     EXPECT_EQ(json->GetRoot()[0].ToFloat(), 0.25f);
 }
+
+// Every form of number the reader has always taken, with the value it gives and
+// where it stops: signs, exponents, hexadecimal, infinities, NaN, and numbers
+// beyond float's range, which become an infinity or a zero of their sign.
+struct NumberCase
+{
+    const char* text;
+    float value;
+    std::size_t length;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* out)
+{
+    *out << c.text;
+}
+
+class JsonNumbers : public ::testing::TestWithParam<NumberCase>
+{
+};
+
+TEST_P(JsonNumbers, ReadAsTheyAlwaysWere)
+{
+    const NumberCase& c = GetParam();
+    const std::string text = c.text;
+    const NumberText read = readNumber(text.data(), text.data() + text.size());
+    EXPECT_EQ(read.length, c.length);
+    Json json = parse("[" + text + "]");
+    ASSERT_TRUE(json);
+    ASSERT_EQ(json->GetRoot().GetSize(), 1);
+    for (const float value : {read.value, json->GetRoot()[0].ToFloat()}) {
+        if (std::isnan(c.value)) {
+            EXPECT_TRUE(std::isnan(value)) << value;
+        } else {
+            EXPECT_EQ(value, c.value);
+            EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << value;
+        }
+    }
+}
+
+constexpr float infinity = std::numeric_limits<float>::infinity();
+constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, JsonNumbers,
+    ::testing::Values(
+        // decimal
+        NumberCase{"1", 1.0f, 1}, NumberCase{"-2.5", -2.5f, 4}, NumberCase{".5", 0.5f, 2}, NumberCase{"-.5", -0.5f, 3},
+        NumberCase{"1.", 1.0f, 2}, NumberCase{"00012", 12.0f, 5}, NumberCase{"-0", -0.0f, 2},
+        NumberCase{"1e5", 1e5f, 3}, NumberCase{"1e+5", 1e5f, 4}, NumberCase{"-1E-5", -1e-5f, 5},
+        // where a number stops
+        NumberCase{"1e", 1.0f, 1}, NumberCase{"1e+x", 1.0f, 1}, NumberCase{"1.2.3", 1.2f, 3},
+        NumberCase{"12e3e4", 12e3f, 4}, NumberCase{"1.5abc", 1.5f, 3},
+        // nothing read: zero, and the parser goes on after it
+        NumberCase{"-", 0.0f, 0}, NumberCase{"-+1", 0.0f, 0}, NumberCase{".", 0.0f, 0}, NumberCase{"-.e1", 0.0f, 0},
+        // hexadecimal, and the "0" alone where no hexadecimal digit follows "0x"
+        NumberCase{"0x1p3", 8.0f, 5}, NumberCase{"-0x1.8p1", -3.0f, 8}, NumberCase{"0X10", 16.0f, 4},
+        NumberCase{"0x.8", 0.5f, 4}, NumberCase{"0x1p", 1.0f, 3}, NumberCase{"0x", 0.0f, 1}, NumberCase{"0xg", 0.0f, 1},
+        NumberCase{"0x-1", 0.0f, 1}, NumberCase{"0xinf", 0.0f, 1}, NumberCase{"0x.p1", 0.0f, 1},
+        NumberCase{"-0x", -0.0f, 2},
+        // infinities and NaN after a minus
+        NumberCase{"-inf", -infinity, 4}, NumberCase{"-INFINITY", -infinity, 9}, NumberCase{"-infin", -infinity, 4},
+        NumberCase{"-nan", notANumber, 4}, NumberCase{"-in", 0.0f, 0},
+        // beyond float's range, whatever the sign of the exponent says
+        NumberCase{"3.4028235e38", 3.4028235e38f, 12}, NumberCase{"3.4028236e38", infinity, 12},
+        NumberCase{"-1e39", -infinity, 5}, NumberCase{"1e99999999999999999999", infinity, 22},
+        NumberCase{"1e-39", 1e-39f, 5}, NumberCase{"1e-50", 0.0f, 5}, NumberCase{"-1e-400", -0.0f, 7},
+        NumberCase{"1000000000000000000000000000000000000000000000000e-5", infinity, 52},
+        NumberCase{"0.00000000000000000000000000000000000000000000000001e3", 0.0f, 54},
+        NumberCase{"0x1p128", infinity, 7}, NumberCase{"-0x1p-150", -0.0f, 9}, NumberCase{"0x1p-149", 0x1p-149f, 8},
+        NumberCase{"0x1000000000000000000000000000000000p-1", infinity, 39}));
 
 TEST(JsonReader, ReleasesEverything)
 {

@@ -1,11 +1,8 @@
 #include "utils/json_parser.h"
 
-#include "mirell_framework/framework/mirell_framework.h"
+#include "utils/number_text.h"
 
-#include <clocale>
-#include <cstdlib>
 #include <cstring>
-#include <locale.h>
 
 namespace Pelora::Mirell::Framework::Utils {
 namespace {
@@ -17,14 +14,6 @@ bool isNumberCharacter(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '+' || c == '-'
            || c == '.';
-}
-
-// strtof in the "C" locale: the program's own locale must not change how a "."
-// is read.
-float readFloat(const char* text, char** end)
-{
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    return strtof_l(text, end, cLocale);
 }
 
 // Ends what an element on a pending stack holds.
@@ -161,27 +150,17 @@ JsonParser::Element JsonParser::ParseValue()
 
 JsonParser::Element JsonParser::ParseNumber()
 {
-    // strtof reads only a prefix of such a run; copying the whole run keeps it
-    // inside the buffer without changing where it stops.
+    // The number is read from the run of number characters alone, which is what
+    // decides where it stops (a "(" after "-nan" is not part of it).
     std::size_t length = 0;
     while (m_position + length < m_size && isNumberCharacter(m_buffer[m_position + length]))
         ++length;
-    char local[64];
-    char* text = length < sizeof local ? local : static_cast<char*>(MirellFramework::Allocate(length + 1));
-    if (!text) {
-        Fail("out of memory");
-        return nullptr;
-    }
-    std::memcpy(text, m_buffer + m_position, length);
-    text[length] = '\0';
-    char* end = nullptr;
-    const float value = readFloat(text, &end);
-    m_position += std::size_t(end - text);
-    if (text != local)
-        MirellFramework::Deallocate(text);
+    const char* first = m_buffer + m_position;
+    const NumberText read = readNumber(first, first + length);
+    m_position += read.length;
     Element number;
     number.isNumber = true;
-    number.number = value;
+    number.number = read.value;
     return number;
 }
 

@@ -2,11 +2,11 @@
 // arbitrary parameter values and part opacities. Built as a libFuzzer target and,
 // without the fuzzer, into the test that replays the kept corpus.
 
+#include "mirell_core/aligned_memory.h"
 #include "mirell_core/mirell_core.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -20,10 +20,10 @@ constexpr unsigned int largestFuzzedInstance = 1u << 20;
 struct AlignedBlock
 {
     explicit AlignedBlock(std::size_t size, std::size_t alignment)
-        : data(static_cast<std::uint8_t*>(std::aligned_alloc(alignment, size)))
+        : data(static_cast<std::uint8_t*>(allocateAligned(size, alignment)))
     {
     }
-    ~AlignedBlock() { std::free(data); }
+    ~AlignedBlock() { freeAligned(data); }
     AlignedBlock(const AlignedBlock&) = delete;
     AlignedBlock& operator=(const AlignedBlock&) = delete;
 

@@ -1,8 +1,7 @@
 #include "core_test_support.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
+#include <mirell_core/aligned_memory.h>
 
 namespace CoreTest {
 namespace {
@@ -20,9 +19,8 @@ void captureLine(const char* message)
 
 std::shared_ptr<std::uint8_t> alignedBlock(std::size_t size)
 {
-    const std::size_t rounded = (size + mrlModelAlignment - 1) / mrlModelAlignment * mrlModelAlignment;
-    return std::shared_ptr<std::uint8_t>(static_cast<std::uint8_t*>(std::aligned_alloc(mrlModelAlignment, rounded)),
-                                         std::free);
+    return std::shared_ptr<std::uint8_t>(static_cast<std::uint8_t*>(allocateAligned(size, mrlModelAlignment)),
+                                         freeAligned);
 }
 
 } // namespace

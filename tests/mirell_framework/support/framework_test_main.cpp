@@ -1,6 +1,7 @@
 #include "framework_test_support.h"
 
 #include <gtest/gtest.h>
+#include <mirell_core/aligned_memory.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -26,12 +27,12 @@ public:
     void* AllocateAligned(std::size_t size, std::size_t alignment) override
     {
         ++g_live;
-        return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+        return Pelora::Mirell::Core::allocateAligned(size, alignment);
     }
     void DeallocateAligned(void* memory) override
     {
         --g_live;
-        std::free(memory);
+        Pelora::Mirell::Core::freeAligned(memory);
     }
 };
 

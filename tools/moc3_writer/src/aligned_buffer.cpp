@@ -1,6 +1,7 @@
 #include "moc3_writer/aligned_buffer.h"
 
-#include <cstdlib>
+#include <mirell_core/aligned_memory.h>
+
 #include <cstring>
 #include <new>
 
@@ -8,14 +9,15 @@ namespace Moc3Writer {
 
 void AlignedBuffer::Release::operator()(std::uint8_t* memory) const
 {
-    std::free(memory);
+    Pelora::Mirell::Core::freeAligned(memory);
 }
 
 AlignedBuffer::AlignedBuffer(const FileBytes& bytes)
     : m_size((bytes.size() + alignment - 1) / alignment * alignment)
 {
     // Never ask for 0 bytes, so that data() is a valid aligned address even when empty.
-    auto* memory = static_cast<std::uint8_t*>(std::aligned_alloc(alignment, m_size == 0 ? alignment : m_size));
+    auto* memory =
+        static_cast<std::uint8_t*>(Pelora::Mirell::Core::allocateAligned(m_size == 0 ? alignment : m_size, alignment));
     if (memory == nullptr)
         throw std::bad_alloc();
     m_memory.reset(memory);

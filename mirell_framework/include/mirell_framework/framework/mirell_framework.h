@@ -7,6 +7,7 @@
 
 #include "mirell_framework/framework/mirell_allocator.h"
 
+#include <mirell_core/compiler_attributes.h>
 #include <mirell_core/mirell_core.h>
 
 #include <cstddef>
@@ -61,7 +62,7 @@ public:
 
     // Formats printf-style into 256 bytes and hands the text to the core's log
     // sink when `level` passes the logging level.
-    static void Log(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+    static void Log(int level, const char* format, ...) MRL_PRINTF_FORMAT(2, 3);
 
     MirellFramework() = delete;
 };

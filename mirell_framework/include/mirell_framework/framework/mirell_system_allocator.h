@@ -5,6 +5,8 @@
 
 #include "mirell_framework/framework/mirell_allocator.h"
 
+#include <mirell_core/aligned_memory.h>
+
 #include <cstdlib>
 
 namespace Pelora::Mirell::Framework {
@@ -16,10 +18,9 @@ public:
     void Deallocate(void* memory) override { std::free(memory); }
     void* AllocateAligned(std::size_t size, std::size_t alignment) override
     {
-        // aligned_alloc wants a size that is a multiple of the alignment.
-        return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+        return Core::allocateAligned(size, alignment);
     }
-    void DeallocateAligned(void* alignedMemory) override { std::free(alignedMemory); }
+    void DeallocateAligned(void* alignedMemory) override { Core::freeAligned(alignedMemory); }
 };
 
 } // namespace Pelora::Mirell::Framework

@@ -1,7 +1,8 @@
 #include "tarvik/framework/default_allocator.h"
 
-#include "tarvik/framework/aligned_block.h"
 #include "tarvik/framework/core_error_line.h"
+
+#include <mirell_core/aligned_memory.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,12 +37,12 @@ void DefaultAllocator::Deallocate(void* memory)
 
 void* DefaultAllocator::AllocateAligned(std::size_t size, std::size_t alignment)
 {
-    return Pelora::Tarvik::Framework::allocateAligned(size, alignment);
+    return Core::allocateAligned(size, alignment);
 }
 
 void DefaultAllocator::DeallocateAligned(void* alignedMemory)
 {
-    Pelora::Tarvik::Framework::freeAligned(alignedMemory);
+    Core::freeAligned(alignedMemory);
 }
 
 } // namespace Pelora::Mirell::Framework::Ex::Stage2

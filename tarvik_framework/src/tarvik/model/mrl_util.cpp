@@ -1,8 +1,9 @@
 #include "tarvik/model/mrl_util.h"
 
-#include "tarvik/framework/aligned_block.h"
 #include "tarvik/framework/core_error_line.h"
 #include "tarvik/framework/exception.h"
+
+#include <mirell_core/aligned_memory.h>
 
 #include <cstring>
 #include <stdexcept>
@@ -11,7 +12,7 @@ namespace Pelora::Tarvik::Framework::MrlUtil {
 
 void release(void* aligned)
 {
-    freeAligned(aligned);
+    Mirell::Core::freeAligned(aligned);
 }
 
 Mirell::Core::mrlMoc* mallocMoc(const void* data, std::uint64_t size)
@@ -22,7 +23,7 @@ Mirell::Core::mrlMoc* mallocMoc(const void* data, std::uint64_t size)
         TARVIK_THROW("Invalid moc! Size is zero!", "");
     if (size < 4 || std::memcmp(data, "MOC3", 4) != 0)
         TARVIK_THROW("Invalid moc! Invalid signature!", "");
-    void* copy = allocateAligned(std::size_t(size), Mirell::Core::mrlMocAlignment);
+    void* copy = Mirell::Core::allocateAligned(std::size_t(size), Mirell::Core::mrlMocAlignment);
     if (!copy)
         throw std::bad_alloc();
     std::memcpy(copy, data, std::size_t(size));
@@ -40,7 +41,7 @@ Mirell::Core::mrlModel* createModel(Mirell::Core::mrlMoc* moc)
     if (!moc)
         TARVIK_THROW("Invalid Moc", "");
     const unsigned int size = Mirell::Core::mrlGetSizeofModel(moc);
-    void* block = allocateAligned(size, Mirell::Core::mrlModelAlignment);
+    void* block = Mirell::Core::allocateAligned(size, Mirell::Core::mrlModelAlignment);
     if (!block)
         throw std::bad_alloc();
     Mirell::Core::mrlModel* model = Mirell::Core::mrlInitializeModelInPlace(moc, block, size);
