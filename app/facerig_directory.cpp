@@ -6,7 +6,6 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
-#include <QProcess>
 #include <QUrl>
 
 namespace {
@@ -29,7 +28,7 @@ FacerigDirectory::FacerigDirectory(QObject* parent)
         return;
     }
     qCDebug(Vantor::appLog).noquote() << QStringLiteral("load Standard FaceRig Path");
-    const QStringList candidates = Vantor::standardFacerigFolders();
+    const QStringList candidates = Vantor::facerigFolderCandidates(Vantor::systemSteamLookup());
     for (const QString& candidate : candidates) {
         if (!m_facerigFolder.isEmpty())
             break;
@@ -70,12 +69,20 @@ QString FacerigDirectory::facerigCustomDataPath()
     return folder.path();
 }
 
+void FacerigDirectory::setLauncher(Vantor::FacerigLauncher launcher)
+{
+    m_launcher = std::move(launcher);
+}
+
 void FacerigDirectory::runFacerig()
 {
-    const QString executable = m_facerigFolder + QStringLiteral("/Bin/FaceRig");
-    if (!QProcess::startDetached(executable, {}))
-        emit printLog(QStringLiteral("error"),
-                      QStringLiteral("FaceRigの実行ファイルが見つかりませんでした。") + executable);
+    const Vantor::FacerigStart start = Vantor::planFacerigStart(m_facerigFolder, Vantor::systemSteamLookup());
+    if (Vantor::startFacerig(start, m_launcher))
+        return;
+    const QString failure = start.way == Vantor::FacerigStart::Way::ThroughSteam
+                                ? QStringLiteral("SteamからFaceRigを起動できませんでした。")
+                                : QStringLiteral("FaceRigの実行ファイルが見つかりませんでした。");
+    emit printLog(QStringLiteral("error"), failure + start.target);
 }
 
 void FacerigDirectory::openFacerigDir()

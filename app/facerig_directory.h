@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/facerig_start.h"
+
 #include <QObject>
 #include <QSettings>
 #include <QString>
 
-// Finds FaceRig's installation folder (saved in the settings or in a standard
-// Steam folder), lets the user choose another, starts FaceRig and opens its
-// model folder.
+// Finds FaceRig's installation folder (saved in the settings, in a standard Steam
+// folder or in any library of the user's Steam installations), lets the user choose
+// another, starts FaceRig (through Steam where Steam keeps it) and opens its model folder.
 class FacerigDirectory : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,10 @@ public:
     Q_INVOKABLE void runFacerig();
     Q_INVOKABLE void openFacerigDir();
 
+    // What runFacerig starts FaceRig with; the system's URL handler and processes unless
+    // replaced (tests start nothing).
+    void setLauncher(Vantor::FacerigLauncher launcher);
+
 signals:
     void printLog(QString category, QString text);
 
@@ -28,4 +34,5 @@ private:
 
     QSettings m_settings;
     QString m_facerigFolder;
+    Vantor::FacerigLauncher m_launcher = Vantor::FacerigLauncher::system();
 };

@@ -1,22 +1,27 @@
 #include "facerig_install_folders.h"
 
-#include <QDir>
-
 namespace Vantor {
+
+namespace {
+
+const QString facerigBelowLibrary = QStringLiteral("/steamapps/common/FaceRig");
+
+} // namespace
 
 QStringList standardFacerigFolders()
 {
-    const QString home = QDir::homePath();
-    return {
-        QStringLiteral("C:/Program Files (x86)/Steam/steamapps/common/FaceRig"),
-        QStringLiteral("C:/Program Files/Steam/steamapps/common/FaceRig"),
-        QStringLiteral("C:/Steam/steamapps/common/FaceRig"),
-        QStringLiteral("D:/Program Files (x86)/Steam/steamapps/common/FaceRig"),
-        QStringLiteral("D:/Program Files/Steam/steamapps/common/FaceRig"),
-        QStringLiteral("D:/Steam/steamapps/common/FaceRig"),
-        home + QStringLiteral("/.steam/steam/steamapps/common/FaceRig"),
-        home + QStringLiteral("/.local/share/Steam/steamapps/common/FaceRig"),
-    };
+    QStringList folders;
+    for (const QString& steam : standardSteamFolders())
+        folders.append(steam + facerigBelowLibrary);
+    return folders;
+}
+
+QStringList facerigFolderCandidates(const SteamLookup& lookup)
+{
+    QStringList candidates = standardFacerigFolders();
+    for (const SteamLibrary& library : allSteamLibraries(lookup))
+        candidates.append(library.folder + facerigBelowLibrary);
+    return candidates;
 }
 
 } // namespace Vantor

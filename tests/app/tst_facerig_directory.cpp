@@ -2,13 +2,29 @@
 
 #include "app_test_support.h"
 #include "facerig_directory.h"
+#include "fake_steam.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using TestSupport::FakeSteam;
 using TestSupport::LogEntry;
 using TestSupport::LogRecorder;
+using Setup = TestSupport::FakeSteamSetup;
+
+namespace {
+
+const QString nativeSteam = FakeSteam::nativeInstallation();
+const QString nativeList = FakeSteam::nativeLibraryList();
+
+// The installation's own library listed first, then lib2.
+QByteArray libraryList(const QString& installation)
+{
+    return FakeSteam::newLayout({installation, "lib2"});
+}
+
+} // namespace
 
 class FacerigDirectoryTest : public QObject
 {
@@ -22,10 +38,13 @@ private slots:
     void choosingFolders();
     void failedChoiceAfterGoodOne();
     void savedPathIsUsedAlone();
-    void standardSteamFolderIsFound();
+    void steamLibrariesAreSearched_data();
+    void steamLibrariesAreSearched();
     void nothingFound();
     void customDataPath();
     void runFacerig();
+    void runFacerigThroughTheLauncher_data();
+    void runFacerigThroughTheLauncher();
     void openFacerigDir();
 
 private:
@@ -131,20 +150,60 @@ void FacerigDirectoryTest::savedPathIsUsedAlone()
     QCOMPARE(facerig.facerigPath(), path("gone/FaceRig"));
 }
 
-void FacerigDirectoryTest::standardSteamFolderIsFound()
+void FacerigDirectoryTest::steamLibrariesAreSearched_data()
 {
-    const QString steam = path("home/.local/share/Steam/steamapps/common/FaceRig");
-    TestSupport::makeFolder(steam);
-    FacerigDirectory facerig;
-    QCOMPARE(facerig.facerigPath(), steam);
-    QCOMPARE(savedPath(), steam);
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("found"); // relative; empty when FaceRig is not found
 
-    // The earlier Steam folder wins when both exist.
-    m_settings->clear();
-    const QString first = path("home/.steam/steam/steamapps/common/FaceRig");
-    TestSupport::makeFolder(first);
-    FacerigDirectory again;
-    QCOMPARE(again.facerigPath(), first);
+    QTest::newRow("in the installation's own library")
+        << Setup([](const FakeSteam& s) { s.installFacerig(nativeSteam); })
+        << nativeSteam + "/steamapps/common/FaceRig";
+    QTest::newRow("in the second library") << Setup([](const FakeSteam& s) {
+        s.makeLibrary(nativeSteam);
+        s.write(nativeList, libraryList(nativeSteam));
+        s.installFacerig("lib2");
+    }) << "lib2/steamapps/common/FaceRig";
+    QTest::newRow("the earlier library wins") << Setup([](const FakeSteam& s) {
+        s.installFacerig(nativeSteam);
+        s.write(nativeList, libraryList(nativeSteam));
+        s.installFacerig("lib2");
+    }) << nativeSteam + "/steamapps/common/FaceRig";
+    QTest::newRow("the earlier installation wins") << Setup([](const FakeSteam& s) {
+        s.installFacerig(nativeSteam);
+        s.installFacerig("home/.steam/steam");
+    }) << "home/.steam/steam/steamapps/common/FaceRig";
+    QTest::newRow("one installation through a link") << Setup([](const FakeSteam& s) {
+        s.makeLibrary(nativeSteam);
+        s.write(nativeList, libraryList(nativeSteam));
+        s.installFacerig("lib2");
+        s.link("home/.steam/steam", nativeSteam);
+    }) << "lib2/steamapps/common/FaceRig";
+    QTest::newRow("in a library of the Flatpak Steam") << Setup([](const FakeSteam& s) {
+        const QString flatpak = "home/.var/app/com.valvesoftware.Steam/.local/share/Steam";
+        s.makeLibrary(flatpak);
+        s.write(flatpak + "/steamapps/libraryfolders.vdf", libraryList(flatpak));
+        s.installFacerig("lib2");
+    }) << "lib2/steamapps/common/FaceRig";
+    QTest::newRow("a broken list keeps the installation") << Setup([](const FakeSteam& s) {
+        s.installFacerig(nativeSteam);
+        s.write(nativeList, libraryList(nativeSteam).chopped(3));
+    }) << nativeSteam + "/steamapps/common/FaceRig";
+    QTest::newRow("a broken list hides the second library") << Setup([](const FakeSteam& s) {
+        s.makeLibrary(nativeSteam);
+        s.write(nativeList, libraryList(nativeSteam).chopped(3));
+        s.installFacerig("lib2");
+    }) << "";
+}
+
+void FacerigDirectoryTest::steamLibrariesAreSearched()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QString, found);
+    setup(FakeSteam(m_dir->path()));
+
+    FacerigDirectory facerig;
+    QCOMPARE(facerig.facerigPath(), found.isEmpty() ? QString() : path(found));
+    QCOMPARE(savedPath(), found.isEmpty() ? QStringLiteral("default") : path(found));
 }
 
 void FacerigDirectoryTest::nothingFound()
@@ -187,6 +246,49 @@ void FacerigDirectoryTest::runFacerig()
     facerig.runFacerig();
     QVERIFY(log.entries.isEmpty());
     QTRY_VERIFY(QFileInfo::exists(path("FaceRig/Bin/started")));
+}
+
+void FacerigDirectoryTest::runFacerigThroughTheLauncher_data()
+{
+    QTest::addColumn<QString>("appId"); // of FaceRig's manifest; empty for none
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("error"); // empty when started
+
+    const QString executable = "lib2/steamapps/common/FaceRig/Bin/FaceRig";
+    QTest::newRow("through Steam") << "274920" << true << "open steam://rungameid/274920"
+                                   << "";
+    QTest::newRow("Steam fails") << "274920" << false << "open steam://rungameid/274920"
+                                 << "SteamからFaceRigを起動できませんでした。steam://rungameid/274920";
+    QTest::newRow("no manifest: the executable") << "" << true << "run " + executable << "";
+    QTest::newRow("the executable fails")
+        << "" << false << "run " + executable << "FaceRigの実行ファイルが見つかりませんでした。" + executable;
+}
+
+void FacerigDirectoryTest::runFacerigThroughTheLauncher()
+{
+    QFETCH(QString, appId);
+    QFETCH(bool, succeeds);
+    QFETCH(QString, call);
+    QFETCH(QString, error);
+    const FakeSteam steam(m_dir->path());
+    steam.makeLibrary(nativeSteam);
+    steam.write(nativeList, libraryList(nativeSteam));
+    steam.installFacerig("lib2", appId);
+
+    FacerigDirectory facerig;
+    QCOMPARE(facerig.facerigPath(), path("lib2/steamapps/common/FaceRig"));
+    TestSupport::RecordingLauncher launcher{succeeds, {}};
+    facerig.setLauncher(launcher.launcher());
+    LogRecorder log(&facerig);
+    facerig.runFacerig();
+
+    // The executable's path stands relative to the temporary folder in the table.
+    QCOMPARE(launcher.calls, QStringList{call.replace("run lib2/", "run " + path("lib2/"))});
+    if (error.isEmpty())
+        QVERIFY(log.entries.isEmpty());
+    else
+        QCOMPARE(log.entries, (QList<LogEntry>{{"error", error.replace("lib2/", path("lib2/"))}}));
 }
 
 void FacerigDirectoryTest::openFacerigDir()
