@@ -46,23 +46,31 @@ void KeyValuesTextTest::parsing_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("entries"); // as dump() writes them; empty with an error
-    QTest::addColumn<QString>("error"); // a part of the reason; empty when accepted
+    QTest::addColumn<QString>("error");   // a part of the reason; empty when accepted
 
     QTest::newRow("old layout") << QByteArray("\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\"1700000000\"\n"
                                               "\t\"1\"\t\"D:\\\\SteamLibrary\"\n}\n")
-                                << "LibraryFolders{TimeNextStatsReport=1700000000;1=D:\\SteamLibrary}" << "";
-    QTest::newRow("new layout")
-        << QByteArray("\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/s\"\n\t\t\"label\"\t\t\"\"\n"
-                      "\t\t\"apps\"\n\t\t{\n\t\t\t\"228980\"\t\t\"1\"\n\t\t}\n\t}\n}\n")
-        << "libraryfolders{0{path=/s;label=;apps{228980=1}}}" << "";
-    QTest::newRow("escapes") << QByteArray(R"("k" "q\"b\\n\nt\tx\q")") << "k=q\"b\\n\nt\tx\\q" << "";
+                                << "LibraryFolders{TimeNextStatsReport=1700000000;1=D:\\SteamLibrary}"
+                                << "";
+    QTest::newRow("new layout") << QByteArray(
+        "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/s\"\n\t\t\"label\"\t\t\"\"\n"
+        "\t\t\"apps\"\n\t\t{\n\t\t\t\"228980\"\t\t\"1\"\n\t\t}\n\t}\n}\n")
+                                << "libraryfolders{0{path=/s;label=;apps{228980=1}}}"
+                                << "";
+    QTest::newRow("escapes") << QByteArray(R"("k" "q\"b\\n\nt\tx\q")") << "k=q\"b\\n\nt\tx\\q"
+                             << "";
     QTest::newRow("comments") << QByteArray("// head\n\"a\" \"1\" // tail \"b\" \"2\"\n\"c\" { // in\n \"d\" \"e\" }")
-                              << "a=1;c{d=e}" << "";
-    QTest::newRow("slashes in strings") << QByteArray("\"url\" \"a//b\" path /x/y") << "url=a//b;path=/x/y" << "";
-    QTest::newRow("bare words and braces") << QByteArray("a{b c}d e") << "a{b=c};d=e" << "";
-    QTest::newRow("line end in a string") << QByteArray("\"k\" \"two\nlines\"") << "k=two\nlines" << "";
+                              << "a=1;c{d=e}"
+                              << "";
+    QTest::newRow("slashes in strings") << QByteArray("\"url\" \"a//b\" path /x/y") << "url=a//b;path=/x/y"
+                                        << "";
+    QTest::newRow("bare words and braces") << QByteArray("a{b c}d e") << "a{b=c};d=e"
+                                           << "";
+    QTest::newRow("line end in a string") << QByteArray("\"k\" \"two\nlines\"") << "k=two\nlines"
+                                          << "";
     QTest::newRow("UTF-8") << QByteArray("\"path\" \"D:\\\\ゲーム\"") << QString::fromUtf8("path=D:\\ゲーム") << "";
-    QTest::newRow("empty text") << QByteArray(" \n// only a comment") << "" << "";
+    QTest::newRow("empty text") << QByteArray(" \n// only a comment") << ""
+                                << "";
     QTest::newRow("deepest allowed") << nested(KeyValuesLimits::depth)
                                      << QString("k{").repeated(KeyValuesLimits::depth) + "leaf=1"
                                             + QString("}").repeated(KeyValuesLimits::depth)
@@ -70,19 +78,28 @@ void KeyValuesTextTest::parsing_data()
     QTest::newRow("longest string") << "k \"" + QByteArray(KeyValuesLimits::stringBytes, 'x') + '"'
                                     << "k=" + QString(KeyValuesLimits::stringBytes, 'x') << "";
 
-    QTest::newRow("unterminated string") << QByteArray("\"k\" \"open") << "" << "not closed";
-    QTest::newRow("escaped closing quote") << QByteArray("\"k\" \"open\\\"") << "" << "not closed";
-    QTest::newRow("block not closed") << QByteArray("\"a\" { \"b\" { \"c\" \"d\" }") << "" << "not closed";
-    QTest::newRow("brace without block") << QByteArray("\"a\" \"b\" }") << "" << "without a block";
-    QTest::newRow("block without key") << QByteArray("{ \"a\" \"b\" }") << "" << "without a key";
-    QTest::newRow("key without value at the end") << QByteArray("\"a\" \"b\" \"c\"") << "" << "no value";
-    QTest::newRow("key without value in a block") << QByteArray("\"a\" { \"c\" }") << "" << "no value";
-    QTest::newRow("too deep") << nested(KeyValuesLimits::depth + 1) << "" << "nested deeper";
+    QTest::newRow("unterminated string") << QByteArray("\"k\" \"open") << ""
+                                         << "not closed";
+    QTest::newRow("escaped closing quote") << QByteArray("\"k\" \"open\\\"") << ""
+                                           << "not closed";
+    QTest::newRow("block not closed") << QByteArray("\"a\" { \"b\" { \"c\" \"d\" }") << ""
+                                      << "not closed";
+    QTest::newRow("brace without block") << QByteArray("\"a\" \"b\" }") << ""
+                                         << "without a block";
+    QTest::newRow("block without key") << QByteArray("{ \"a\" \"b\" }") << ""
+                                       << "without a key";
+    QTest::newRow("key without value at the end") << QByteArray("\"a\" \"b\" \"c\"") << ""
+                                                  << "no value";
+    QTest::newRow("key without value in a block") << QByteArray("\"a\" { \"c\" }") << ""
+                                                  << "no value";
+    QTest::newRow("too deep") << nested(KeyValuesLimits::depth + 1) << ""
+                              << "nested deeper";
     QTest::newRow("string too long") << "k \"" + QByteArray(KeyValuesLimits::stringBytes + 1, 'x') + '"' << ""
                                      << "longer than";
     QTest::newRow("bare word too long") << "k " + QByteArray(KeyValuesLimits::stringBytes + 1, 'x') << ""
                                         << "longer than";
-    QTest::newRow("text too large") << QByteArray(KeyValuesLimits::fileBytes + 1, ' ') << "" << "larger than";
+    QTest::newRow("text too large") << QByteArray(KeyValuesLimits::fileBytes + 1, ' ') << ""
+                                    << "larger than";
 }
 
 void KeyValuesTextTest::parsing()
@@ -117,12 +134,18 @@ void KeyValuesTextTest::files_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("error"); // empty when read
 
-    QTest::newRow("regular file") << "file" << "";
-    QTest::newRow("missing file") << "missing" << "no such file";
-    QTest::newRow("folder") << "folder" << "not a regular file";
-    QTest::newRow("named pipe") << "pipe" << "not a regular file";
-    QTest::newRow("oversized file") << "oversized" << "larger than";
-    QTest::newRow("broken file") << "broken" << "not closed";
+    QTest::newRow("regular file") << "file"
+                                  << "";
+    QTest::newRow("missing file") << "missing"
+                                  << "no such file";
+    QTest::newRow("folder") << "folder"
+                            << "not a regular file";
+    QTest::newRow("named pipe") << "pipe"
+                                << "not a regular file";
+    QTest::newRow("oversized file") << "oversized"
+                                    << "larger than";
+    QTest::newRow("broken file") << "broken"
+                                 << "not closed";
 }
 
 void KeyValuesTextTest::files()

@@ -57,7 +57,7 @@ void SteamLibrariesTest::init()
 void SteamLibrariesTest::libraries_data()
 {
     QTest::addColumn<Setup>("setup");
-    QTest::addColumn<QString>("steamPath"); // what the registry names, relative; or empty
+    QTest::addColumn<QString>("steamPath");     // what the registry names, relative; or empty
     QTest::addColumn<QStringList>("libraries"); // "folder" or "folder:id,id", relative
 
     QTest::newRow("no Steam") << Setup([](const FakeSteam&) {}) << "" << QStringList{};
@@ -69,13 +69,11 @@ void SteamLibrariesTest::libraries_data()
         s.makeLibrary("lib3");
         s.write(nativeList, oldLayout({"lib2", "lib3"}));
     }) << "" << QStringList{nativeSteam, "lib2", "lib3"};
-    QTest::newRow("new layout, the installation listed as 0")
-        << Setup([](const FakeSteam& s) {
-               s.makeLibrary(nativeSteam);
-               s.makeLibrary("lib2");
-               s.write(nativeList, newLayout({nativeSteam + ":228980", "lib2:274920,440"}));
-           })
-        << "" << QStringList{nativeSteam + ":228980", "lib2:274920,440"};
+    QTest::newRow("new layout, the installation listed as 0") << Setup([](const FakeSteam& s) {
+        s.makeLibrary(nativeSteam);
+        s.makeLibrary("lib2");
+        s.write(nativeList, newLayout({nativeSteam + ":228980", "lib2:274920,440"}));
+    }) << "" << QStringList{nativeSteam + ":228980", "lib2:274920,440"};
     QTest::newRow("library that does not exist") << Setup([](const FakeSteam& s) {
         s.makeLibrary(nativeSteam);
         s.makeLibrary("lib3");
@@ -191,9 +189,9 @@ void SteamLibrariesTest::appManifest_data()
     QTest::newRow("id inside differs from the name") << Setup([](const FakeSteam& s) {
         s.write("lib/steamapps/appmanifest_274920.acf", FakeSteam::manifest("999", "FaceRig"));
     }) << QStringList{} << "";
-    QTest::newRow("folder with a manifest's name") << Setup([](const FakeSteam& s) {
-        TestSupport::makeFolder(s.path("lib/steamapps/appmanifest_5.acf"));
-    }) << QStringList{} << "";
+    QTest::newRow("folder with a manifest's name")
+        << Setup([](const FakeSteam& s) { TestSupport::makeFolder(s.path("lib/steamapps/appmanifest_5.acf")); })
+        << QStringList{} << "";
     QTest::newRow("stale manifest: in name order") << Setup([](const FakeSteam& s) {
         s.write("lib/steamapps/appmanifest_111.acf", FakeSteam::manifest("111", "FaceRig"));
         s.write("lib/steamapps/appmanifest_274920.acf", FakeSteam::manifest("274920", "FaceRig"));
@@ -220,40 +218,48 @@ void SteamLibrariesTest::startPlan_data()
 {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QString>("facerig"); // relative
-    QTest::addColumn<QString>("url"); // empty: the executable is run
+    QTest::addColumn<QString>("url");     // empty: the executable is run
 
     QTest::newRow("in the second library, with its manifest") << Setup([](const FakeSteam& s) {
         s.makeLibrary(nativeSteam);
         s.write(nativeList, newLayout({nativeSteam, "lib2:274920"}));
         s.installFacerig("lib2");
-    }) << "lib2/steamapps/common/FaceRig" << "steam://rungameid/274920";
-    QTest::newRow("the folder given with a trailing slash") << Setup([](const FakeSteam& s) {
-        s.installFacerig(nativeSteam);
-    }) << nativeSteam + "/steamapps/common/FaceRig/" << "steam://rungameid/274920";
+    }) << "lib2/steamapps/common/FaceRig"
+                                                              << "steam://rungameid/274920";
+    QTest::newRow("the folder given with a trailing slash")
+        << Setup([](const FakeSteam& s) { s.installFacerig(nativeSteam); })
+        << nativeSteam + "/steamapps/common/FaceRig/"
+        << "steam://rungameid/274920";
     QTest::newRow("reached through a link") << Setup([](const FakeSteam& s) {
         s.installFacerig(nativeSteam);
         s.link("home/.steam/steam", nativeSteam);
-    }) << "home/.steam/steam/steamapps/common/FaceRig" << "steam://rungameid/274920";
+    }) << "home/.steam/steam/steamapps/common/FaceRig"
+                                            << "steam://rungameid/274920";
     QTest::newRow("library without a manifest") << Setup([](const FakeSteam& s) {
         s.makeLibrary(nativeSteam);
         s.write(nativeList, oldLayout({"lib2"}));
         s.installFacerig("lib2", "");
-    }) << "lib2/steamapps/common/FaceRig" << "";
+    }) << "lib2/steamapps/common/FaceRig"
+                                                << "";
     QTest::newRow("library no installation lists") << Setup([](const FakeSteam& s) {
         s.makeLibrary(nativeSteam);
         s.installFacerig("elsewhere");
-    }) << "elsewhere/steamapps/common/FaceRig" << "";
+    }) << "elsewhere/steamapps/common/FaceRig"
+                                                   << "";
     QTest::newRow("library of a broken list") << Setup([](const FakeSteam& s) {
         s.makeLibrary(nativeSteam);
         s.write(nativeList, "\"libraryfolders\" { \"1\" \"$ROOT/lib2\"");
         s.installFacerig("lib2");
-    }) << "lib2/steamapps/common/FaceRig" << "";
-    QTest::newRow("no Steam installation") << Setup([](const FakeSteam& s) { s.installFacerig("lib2"); })
-                                           << "lib2/steamapps/common/FaceRig" << "";
+    }) << "lib2/steamapps/common/FaceRig"
+                                              << "";
+    QTest::newRow("no Steam installation")
+        << Setup([](const FakeSteam& s) { s.installFacerig("lib2"); }) << "lib2/steamapps/common/FaceRig"
+        << "";
     QTest::newRow("a folder outside steamapps/common") << Setup([](const FakeSteam& s) {
         s.installFacerig(nativeSteam);
         TestSupport::makeFolder(s.path(nativeSteam + "/FaceRig"));
-    }) << nativeSteam + "/FaceRig" << "";
+    }) << nativeSteam + "/FaceRig"
+                                                       << "";
 }
 
 void SteamLibrariesTest::startPlan()
@@ -264,10 +270,9 @@ void SteamLibrariesTest::startPlan()
     setup(*m_steam);
 
     const QString folder = m_steam->path(facerig);
-    const Vantor::FacerigStart expected = url.isEmpty()
-                                              ? Vantor::FacerigStart{Vantor::FacerigStart::Way::Executable,
-                                                                     folder + "/Bin/FaceRig"}
-                                              : Vantor::FacerigStart{Vantor::FacerigStart::Way::ThroughSteam, url};
+    const Vantor::FacerigStart expected =
+        url.isEmpty() ? Vantor::FacerigStart{Vantor::FacerigStart::Way::Executable, folder + "/Bin/FaceRig"}
+                      : Vantor::FacerigStart{Vantor::FacerigStart::Way::ThroughSteam, url};
     const Vantor::FacerigStart plan = Vantor::planFacerigStart(folder, m_steam->lookup());
     QCOMPARE(plan.target, expected.target);
     QVERIFY(plan == expected);
@@ -294,7 +299,8 @@ void SteamLibrariesTest::startUsesTheLauncherOfThePlan()
                      : Vantor::FacerigStart{Vantor::FacerigStart::Way::Executable, "/games/FaceRig/Bin/FaceRig"};
 
     QCOMPARE(Vantor::startFacerig(start, launcher.launcher()), succeeds);
-    QCOMPARE(launcher.calls, QStringList{throughSteam ? "open steam://rungameid/274920" : "run /games/FaceRig/Bin/FaceRig"});
+    QCOMPARE(launcher.calls,
+             QStringList{throughSteam ? "open steam://rungameid/274920" : "run /games/FaceRig/Bin/FaceRig"});
 }
 
 QTEST_MAIN(SteamLibrariesTest)

@@ -62,8 +62,9 @@ void FakeSteam::link(const QString& link, const QString& target) const
 
 QByteArray FakeSteam::manifest(const QString& appId, const QString& installFolder)
 {
-    return QStringLiteral("\"AppState\"\n{\n\t\"appid\"\t\t\"%1\"\n\t\"Universe\"\t\t\"1\"\n\t\"name\"\t\t\"%2\"\n"
-                          "\t\"installdir\"\t\t\"%2\"\n\t\"UserConfig\"\n\t{\n\t\t\"language\"\t\t\"english\"\n\t}\n}\n")
+    return QStringLiteral(
+               "\"AppState\"\n{\n\t\"appid\"\t\t\"%1\"\n\t\"Universe\"\t\t\"1\"\n\t\"name\"\t\t\"%2\"\n"
+               "\t\"installdir\"\t\t\"%2\"\n\t\"UserConfig\"\n\t{\n\t\t\"language\"\t\t\"english\"\n\t}\n}\n")
         .arg(appId, installFolder)
         .toUtf8();
 }
@@ -82,10 +83,11 @@ QByteArray FakeSteam::newLayout(const QStringList& libraries)
     QByteArray text = "\"libraryfolders\"\n{\n\t\"contentstatsid\"\t\t\"-1\"\n";
     for (int i = 0; i < libraries.size(); ++i) {
         const QStringList parts = libraries[i].split(':');
-        text += QStringLiteral("\t\"%1\"\n\t{\n\t\t\"path\"\t\t\"$ROOT/%2\"\n\t\t\"label\"\t\t\"\"\n\t\t\"apps\"\n\t\t{\n")
-                    .arg(i)
-                    .arg(parts[0])
-                    .toUtf8();
+        text +=
+            QStringLiteral("\t\"%1\"\n\t{\n\t\t\"path\"\t\t\"$ROOT/%2\"\n\t\t\"label\"\t\t\"\"\n\t\t\"apps\"\n\t\t{\n")
+                .arg(i)
+                .arg(parts[0])
+                .toUtf8();
         for (const QString& id : parts.value(1).split(',', Qt::SkipEmptyParts))
             text += QStringLiteral("\t\t\t\"%1\"\t\t\"1000\"\n").arg(id).toUtf8();
         text += "\t\t}\n\t}\n";

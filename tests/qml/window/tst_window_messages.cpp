@@ -1,6 +1,8 @@
 // What the window tells the user: the message strip at its bottom and the list of the
 // session's messages, after loading and registering as a user does.
 
+#include "facerig_directory.h"
+#include "fake_steam.h"
 #include "window_fixture.h"
 
 #include <QDir>
@@ -45,6 +47,8 @@ private slots:
     void modelThatCannotBeOpened();
     void whatAModelLeavesOutIsShown_data();
     void whatAModelLeavesOutIsShown();
+    void facerigThatCannotBeStarted_data();
+    void facerigThatCannotBeStarted();
     void failedRegistration();
     void successfulRegistration();
 };
@@ -110,6 +114,39 @@ void WindowMessagesTest::whatAModelLeavesOutIsShown()
     const QString message = shownMessage(fixture);
     QVERIFY2(message.startsWith(shown), qPrintable(message));
     QVERIFY(read(fixture.object("pelora"), "src").toString().endsWith("testmodel.model3.json"));
+}
+
+void WindowMessagesTest::facerigThatCannotBeStarted_data()
+{
+    QTest::addColumn<QString>("appId"); // of FaceRig's app manifest; empty for none
+    QTest::addColumn<QString>("shown"); // "$LIBRARY" stands for the library's folder
+    QTest::newRow("through Steam") << "274920"
+                                   << "エラー: SteamからFaceRigを起動できませんでした。steam://rungameid/274920";
+    QTest::newRow("the executable") << ""
+                                    << "エラー: FaceRigの実行ファイルが見つかりませんでした。"
+                                       "$LIBRARY/steamapps/common/FaceRig/Bin/FaceRig";
+}
+
+void WindowMessagesTest::facerigThatCannotBeStarted()
+{
+    QFETCH(QString, appId);
+    QFETCH(QString, shown);
+    // FaceRig in the second library of the home's Steam, found as the window opens.
+    WindowFixture fixture([&](WindowFixture& sandbox) {
+        const TestSupport::FakeSteam steam(QFileInfo(sandbox.path("home")).path());
+        steam.makeLibrary(steam.nativeInstallation());
+        steam.write(steam.nativeLibraryList(), steam.newLayout({steam.nativeInstallation(), "library2"}));
+        steam.installFacerig("library2", appId);
+    });
+    QVERIFY(read(fixture.object("runFacerigItem"), "enabled").toBool());
+    TestSupport::RecordingLauncher launcher{false, {}};
+    fixture.find<FacerigDirectory>("facerigDir")->setLauncher(launcher.launcher());
+    activate(fixture);
+
+    QTest::keyClick(fixture.quickWindow(), Qt::Key_F, Qt::ControlModifier);
+
+    QCOMPARE(launcher.calls.size(), 1);
+    QCOMPARE(shownMessage(fixture), shown.replace("$LIBRARY", fixture.path("library2")));
 }
 
 void WindowMessagesTest::failedRegistration()
