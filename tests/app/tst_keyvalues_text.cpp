@@ -23,6 +23,19 @@ QString dump(const KeyValues& entries)
     return parts.join(';');
 }
 
+// Either the entries read, or a refusal whose reason holds `error`.
+void verifyRead(const std::optional<KeyValues>& read, const QString& reason, const QString& entries,
+                const QString& error)
+{
+    if (error.isEmpty()) {
+        QVERIFY2(read, qPrintable(reason));
+        QCOMPARE(dump(*read), entries);
+    } else {
+        QVERIFY(!read);
+        QVERIFY2(reason.contains(error), qPrintable(reason));
+    }
+}
+
 QByteArray nested(int depth)
 {
     return QByteArray("\"k\" {").repeated(depth) + QByteArray("\"leaf\" \"1\"") + QByteArray("}").repeated(depth);
@@ -110,13 +123,7 @@ void KeyValuesTextTest::parsing()
 
     QString reason;
     const std::optional<KeyValues> read = Vantor::parseKeyValues(text, &reason);
-    if (error.isEmpty()) {
-        QVERIFY2(read, qPrintable(reason));
-        QCOMPARE(dump(*read), entries);
-    } else {
-        QVERIFY(!read);
-        QVERIFY2(reason.contains(error), qPrintable(reason));
-    }
+    verifyRead(read, reason, entries, error);
 }
 
 void KeyValuesTextTest::lookupIgnoresLetterCase()
@@ -167,13 +174,7 @@ void KeyValuesTextTest::files()
 
     QString reason;
     const std::optional<KeyValues> read = Vantor::readKeyValuesFile(path, &reason);
-    if (error.isEmpty()) {
-        QVERIFY2(read, qPrintable(reason));
-        QCOMPARE(dump(*read), QStringLiteral("libraryfolders{0=/s}"));
-    } else {
-        QVERIFY(!read);
-        QVERIFY2(reason.contains(error), qPrintable(reason));
-    }
+    verifyRead(read, reason, QStringLiteral("libraryfolders{0=/s}"), error);
 }
 
 QTEST_MAIN(KeyValuesTextTest)
