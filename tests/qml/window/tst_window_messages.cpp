@@ -133,9 +133,11 @@ void WindowMessagesTest::facerigThatCannotBeStarted()
     QFETCH(QString, shown);
     // FaceRig in the second library of the home's Steam, found as the window opens.
     WindowFixture fixture([&](WindowFixture& sandbox) {
-        const TestSupport::FakeSteam steam(QFileInfo(sandbox.path("home")).path());
-        steam.makeLibrary(steam.nativeInstallation());
-        steam.write(steam.nativeLibraryList(), steam.newLayout({steam.nativeInstallation(), "library2"}));
+        using TestSupport::FakeSteam;
+        const FakeSteam steam(QFileInfo(sandbox.path("home")).path());
+        steam.makeLibrary(FakeSteam::nativeInstallation());
+        steam.write(FakeSteam::nativeLibraryList(),
+                    FakeSteam::newLayout({FakeSteam::nativeInstallation(), "library2"}));
         steam.installFacerig("library2", appId);
     });
     QVERIFY(read(fixture.object("runFacerigItem"), "enabled").toBool());
