@@ -16,6 +16,7 @@
 #include "tarvik/qml_scene/pelora_scene.h"
 #include "tarvik/qt/pelora_statistics.h"
 #include "tarvik/qt3d/render_loop.h"
+#include "tarvik/qt3d/render_quality.h"
 #include "tarvik/qt3d/surface_format.h"
 
 #include <Qt3DCore/QEntity>
@@ -137,6 +138,8 @@ Application::Application(int& argc, char** argv)
     m_exitWithoutWindow = answerWithoutWindow(commandLine);
     if (m_exitWithoutWindow)
         return;
+    Pelora::Tarvik::Framework::Qt3D::setupRenderQuality(
+        QSettings().value(QLatin1String(Pelora::Tarvik::Framework::Qt3D::renderQualityKey)).toString());
     registerApplicationTypes();
     m_registration = std::make_unique<ModelRegistration>();
     m_engine = std::make_unique<QQmlApplicationEngine>();

@@ -85,7 +85,7 @@ Rectangle {
             anchors.fill: parent
             anchors.margins: 3
             aspects: ["input", "logic"]
-            multisample: true
+            multisample: preview.pelora ? preview.pelora.multisample : true
             focus: true
             entity: preview.pelora ? preview.pelora.rootEntity : null
 

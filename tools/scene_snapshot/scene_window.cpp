@@ -2,6 +2,8 @@
 
 #include "window_frames.h"
 
+#include <tarvik/qt3d/render_quality.h>
+
 #include <Qt3DCore/QEntity>
 
 #include <QElapsedTimer>
@@ -22,7 +24,7 @@ Item {
     Scene3D {
         anchors.fill: parent
         aspects: ["input", "logic"]
-        multisample: true
+        multisample: sceneMultisample
         entity: sceneRoot
     }
 }
@@ -49,6 +51,9 @@ SceneWindow::~SceneWindow()
 bool SceneWindow::show(QString* problem)
 {
     m_view->rootContext()->setContextProperty(QStringLiteral("sceneRoot"), QVariant::fromValue(m_root));
+    m_view->rootContext()->setContextProperty(QStringLiteral("sceneMultisample"),
+                                              Pelora::Tarvik::Framework::Qt3D::renderQuality()
+                                                  == Pelora::Tarvik::Framework::Qt3D::RenderQuality::Full);
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->setFlags(::Qt::Window | ::Qt::FramelessWindowHint);
     m_view->resize(m_size);

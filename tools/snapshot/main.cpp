@@ -9,6 +9,7 @@
 #include "virtual_display.h"
 
 #include <tarvik/qt3d/render_loop.h>
+#include <tarvik/qt3d/render_quality.h>
 #include <tarvik/qt3d/surface_format.h>
 
 #include <QGuiApplication>
@@ -69,6 +70,7 @@ int main(int argc, char* argv[])
     Pelora::Tarvik::Framework::Qt3D::setupRenderLoop();
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    Pelora::Tarvik::Framework::Qt3D::setupRenderQuality(QStringLiteral("auto"));
     const QString problem = Snapshot::takeSnapshot(options);
     if (!problem.isEmpty())
         return fail(problem, 1);

@@ -10,6 +10,7 @@
 #include "tarvik/qt3d/frame_graphs.h"
 #include "tarvik/qt3d/model_build.h"
 #include "tarvik/qt3d/model_entity.h"
+#include "tarvik/qt3d/render_quality.h"
 #include "tarvik/qt3d/renderer_log.h"
 #include "tarvik/qt3d/scene.h"
 
@@ -266,6 +267,11 @@ bool PeloraScene::hasMask() const
 bool PeloraScene::hasBlend() const
 {
     return m_model && m_model->hasBlend();
+}
+
+bool PeloraScene::multisample() const
+{
+    return Qt3D::renderQuality() == Qt3D::RenderQuality::Full;
 }
 
 float PeloraScene::cameraX() const

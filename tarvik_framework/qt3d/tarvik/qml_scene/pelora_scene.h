@@ -42,6 +42,9 @@ class PeloraScene : public QObject
     Q_PROPERTY(QList<Pelora::Tarvik::Framework::Qml::PeloraExpression*> expressions READ expressions)
     Q_PROPERTY(bool hasMask READ hasMask)
     Q_PROPERTY(bool hasBlend READ hasBlend)
+    // Whether the Scene3D showing this scene should draw multisampled: not where the
+    // renderer chose its fast quality at start-up.
+    Q_PROPERTY(bool multisample READ multisample CONSTANT)
     Q_PROPERTY(float cameraX READ cameraX WRITE setCameraX NOTIFY cameraValueChanged)
     Q_PROPERTY(float cameraY READ cameraY WRITE setCameraY NOTIFY cameraValueChanged)
     Q_PROPERTY(float cameraZ READ cameraZ WRITE setCameraZ NOTIFY cameraValueChanged)
@@ -80,6 +83,7 @@ public:
     QList<PeloraExpression*> expressions() const;
     bool hasMask() const;
     bool hasBlend() const;
+    bool multisample() const;
     float cameraX() const;
     void setCameraX(float x);
     float cameraY() const;

@@ -3,6 +3,7 @@
 #include "tarvik/framework/model_problems.h"
 #include "tarvik/picture/picture_reader.h"
 #include "tarvik/qt3d/decoded_texture_image.h"
+#include "tarvik/qt3d/render_quality.h"
 
 #include <Qt3DRender/QTexture>
 
@@ -16,7 +17,7 @@
 namespace Pelora::Tarvik::Framework::Qt3D {
 namespace {
 
-// Mipmapped and clamped at the edges.
+// Mipmapped and clamped at the edges; anisotropic filtering only where it is cheap.
 Qt3DRender::QTexture2D* modelTexture(QImage picture)
 {
     auto* texture = new Qt3DRender::QTexture2D;
@@ -28,7 +29,7 @@ Qt3DRender::QTexture2D* modelTexture(QImage picture)
     wrap->setX(Qt3DRender::QTextureWrapMode::ClampToEdge);
     wrap->setY(Qt3DRender::QTextureWrapMode::ClampToEdge);
     wrap->setZ(Qt3DRender::QTextureWrapMode::ClampToEdge);
-    texture->setMaximumAnisotropy(16.0f);
+    texture->setMaximumAnisotropy(renderQuality() == RenderQuality::Full ? 16.0f : 1.0f);
     texture->addTextureImage(new DecodedTextureImage(std::move(picture)));
     return texture;
 }
