@@ -5,6 +5,7 @@
 #include <tarvik/qt3d/render_quality.h>
 
 #include <Qt3DCore/QEntity>
+#include <Qt3DRender/QAbstractTexture>
 
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -12,6 +13,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+
+#include <algorithm>
 
 namespace SceneSnapshot {
 namespace {
@@ -29,6 +32,16 @@ Item {
     }
 }
 )";
+
+// Qt3D reports a texture's upload back to the front end after the frame that made it.
+bool texturesUploaded(const Qt3DCore::QEntity& root)
+{
+    const auto textures = root.findChildren<Qt3DRender::QAbstractTexture*>();
+    return std::all_of(textures.begin(), textures.end(), [](const Qt3DRender::QAbstractTexture* texture) {
+        return texture->status() == Qt3DRender::QAbstractTexture::Ready
+               || texture->status() == Qt3DRender::QAbstractTexture::Error;
+    });
+}
 
 } // namespace
 
@@ -92,6 +105,19 @@ QImage SceneWindow::grabSettled(int frames, int attempts)
         previous = std::move(current);
     }
     return previous;
+}
+
+std::optional<QImage> SceneWindow::grabWithTexturesUploaded(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    waitForFrames(1);
+    while (!texturesUploaded(*m_root)) {
+        if (clock.elapsed() > timeoutMs)
+            return std::nullopt;
+        waitForFrames(1);
+    }
+    return m_view->grabWindow();
 }
 
 } // namespace SceneSnapshot

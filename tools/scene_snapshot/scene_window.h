@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <memory>
+#include <optional>
 
 class QQuickView;
 
@@ -31,6 +32,10 @@ public:
     // Grabs once two grabs in a row, `frames` apart, agree (textures load in the
     // background); gives up after `attempts` and returns the last grab.
     QImage grabSettled(int frames = 4, int attempts = 40);
+    // Grabs once, after the frame in which every texture under the root entity has
+    // reached the graphics memory (or failed to); nothing when that takes longer
+    // than `timeoutMs`.
+    std::optional<QImage> grabWithTexturesUploaded(int timeoutMs);
 
     QQuickView& view() { return *m_view; }
 

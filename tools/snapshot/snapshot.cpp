@@ -76,7 +76,10 @@ QString takeSnapshot(const Options& options)
     if (!waitForUpdates(*scene.scene(), options.frames + 1))
         return QStringLiteral("the model did not update in time");
     scene.scene()->stopUpdates();
-    const QImage picture = window.grabSettled();
+    const std::optional<QImage> grab = window.grabWithTexturesUploaded(slackMs);
+    if (!grab)
+        return QStringLiteral("the textures did not load in time");
+    const QImage& picture = *grab;
     if (picture.size() != options.size)
         return QStringLiteral("the renderer gave a %1x%2 picture instead of %3x%4")
             .arg(picture.width())
