@@ -16,6 +16,7 @@
 
 namespace Core = Pelora::Mirell::Core;
 using RenderTest::closeTo;
+using RenderTest::quad;
 using RenderTest::Quad;
 using RenderTest::QuadModelFolder;
 using RenderTest::ScenePixels;
@@ -32,16 +33,6 @@ using Quads = std::vector<Quad>;
 using Probes = QVector<Probe>;
 
 const QColor white(255, 255, 255);
-
-Quad quad(const char* id, QRectF area, QColor colour, float drawOrder = 500)
-{
-    Quad result;
-    result.id = id;
-    result.area = area;
-    result.colour = colour;
-    result.drawOrder = drawOrder;
-    return result;
-}
 
 // The usual target: a square around the origin, and a band across it.
 const QRectF centre(-0.5, -0.5, 1, 1);

@@ -19,6 +19,7 @@
 #include <cstdlib>
 
 namespace Qt3D = Pelora::Tarvik::Framework::Qt3D;
+using RenderTest::quad;
 using RenderTest::Quad;
 using RenderTest::QuadModelFolder;
 using RenderTest::ScenePixels;
@@ -55,16 +56,6 @@ bool containsColour(const QImage& picture, QRgb colour)
         }
     }
     return false;
-}
-
-Quad quad(const char* id, QRectF area, QColor colour, float drawOrder)
-{
-    Quad result;
-    result.id = id;
-    result.area = area;
-    result.colour = colour;
-    result.drawOrder = drawOrder;
-    return result;
 }
 
 // Textures, one drawn over another, half transparency and a slanted view of nothing

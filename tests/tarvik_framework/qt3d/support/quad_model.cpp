@@ -44,6 +44,16 @@ void writeOrThrow(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
+Quad quad(const char* id, QRectF area, QColor colour, float drawOrder)
+{
+    Quad result;
+    result.id = id;
+    result.area = area;
+    result.colour = colour;
+    result.drawOrder = drawOrder;
+    return result;
+}
+
 QuadModelFolder::QuadModelFolder(const std::vector<Quad>& quads)
 {
     Moc3Writer::Model model;

@@ -29,6 +29,9 @@ struct Quad
     int textureIndex = -1;   // -1: its own texture
 };
 
+// A plain quad of one colour.
+Quad quad(const char* id, QRectF area, QColor colour, float drawOrder = 500);
+
 class QuadModelFolder
 {
 public:
