@@ -36,6 +36,9 @@ DecodedTextureImage::DecodedTextureImage(QImage picture, Qt3DCore::QNode* parent
     : Qt3DRender::QAbstractTextureImage(parent)
     , m_data(Qt3DRender::QTextureImageDataPtr::create())
 {
+    // Converted and flipped in place: setImage then copies the pixels once, where a
+    // picture in another format would be converted into a second whole copy first.
+    picture.convertTo(QImage::Format_RGBA8888);
     m_data->setImage(std::move(picture).mirrored());
 }
 

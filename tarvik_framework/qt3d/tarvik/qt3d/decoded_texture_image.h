@@ -17,7 +17,7 @@ class DecodedTextureImage : public Qt3DRender::QAbstractTextureImage
 
 public:
     // Flips the picture vertically, as Qt3D does with the files it loads; a picture
-    // moved in is flipped in place rather than copied.
+    // moved in is converted to RGBA and flipped in place rather than copied.
     explicit DecodedTextureImage(QImage picture, Qt3DCore::QNode* parent = nullptr);
 
     const Qt3DRender::QTextureImageDataPtr& data() const { return m_data; }
