@@ -3,7 +3,10 @@
 #include "log.h"
 #include "mirell_core/compiler_attributes.h"
 #include "point_math.h"
+#include "vector_paths.h"
+#include "warp_transform_avx2.h"
 
+#include <algorithm>
 #include <cmath>
 
 #if defined(__SSE2__)
@@ -252,30 +255,41 @@ void transformByGrid(const WarpRecord& warp, const mrlXY* in, mrlXY* out, std::i
     const GridView grid{warp.grid, warp.rows, warp.columns};
     bool fitted = false;
     CornerFit fit{};
+    const auto transformOne = [&](std::int32_t k) {
+        if (in[k].X >= 0.0f && in[k].X < 1.0f && in[k].Y >= 0.0f && in[k].Y < 1.0f)
+            out[k] = insidePoint<Quad>(grid, in[k].X, in[k].Y);
+        else
+            outsidePoint(warp, fit, fitted, k, in[k], out[k]);
+    };
+    const VectorPath path = activeVectorPath();
     std::int32_t i = 0;
-#if defined(__SSE2__)
-    for (; i + 4 <= count; i += 4) {
-        const FourPoints four = loadFour(in + i);
-        if (_mm_movemask_ps(insideMask(four)) == 0xF) {
-            storeFour(out + i, insideFour<Quad>(grid, four));
-            continue;
-        }
-        for (std::int32_t k = i; k < i + 4; ++k) {
-            if (in[k].X >= 0.0f && in[k].X < 1.0f && in[k].Y >= 0.0f && in[k].Y < 1.0f)
-                out[k] = insidePoint<Quad>(grid, in[k].X, in[k].Y);
-            else
-                outsidePoint(warp, fit, fitted, k, in[k], out[k]);
+#if defined(MRL_AVX2_PATH)
+    if (path == VectorPath::Avx2) {
+        const WarpGrid wide{warp.grid, warp.rows, warp.columns, Quad};
+        constexpr std::int32_t lanes = 8;
+        while (i + lanes <= count) {
+            i += transformInsideRunAvx2(wide, in + i, out + i, count - i);
+            // The run stopped before eight points of which one lies outside.
+            for (const std::int32_t end = std::min(i + lanes, count); i < end; ++i)
+                transformOne(i);
         }
     }
 #endif
-    for (; i < count; ++i) {
-        const float x = in[i].X;
-        const float y = in[i].Y;
-        if (x >= 0.0f && x < 1.0f && y >= 0.0f && y < 1.0f)
-            out[i] = insidePoint<Quad>(grid, x, y);
-        else
-            outsidePoint(warp, fit, fitted, i, in[i], out[i]);
+#if defined(__SSE2__)
+    if (path != VectorPath::Scalar) {
+        for (; i + 4 <= count; i += 4) {
+            const FourPoints four = loadFour(in + i);
+            if (_mm_movemask_ps(insideMask(four)) == 0xF) {
+                storeFour(out + i, insideFour<Quad>(grid, four));
+                continue;
+            }
+            for (std::int32_t k = i; k < i + 4; ++k)
+                transformOne(k);
+        }
     }
+#endif
+    for (; i < count; ++i)
+        transformOne(i);
 }
 
 } // namespace
