@@ -12,7 +12,9 @@ void blendPoints(const Combinations& combinations, const float* weights, const m
     const float* firstWeight = weights + combinations.begin;
     const mrlXY* const* firstSource = sources + combinations.begin;
     const std::int32_t floatCount = 2 * pointCount;
-    float* result = &out->X;
+    // The points as one array of floats; the address of X alone would bound the
+    // compiler's size checks to that one float.
+    float* result = reinterpret_cast<float*>(out);
     switch (activeVectorPath()) {
 #if defined(MRL_AVX2_PATH)
     case VectorPath::Avx2: blendFloatsAvx2(firstWeight, firstSource, combinations.count, floatCount, result); return;
