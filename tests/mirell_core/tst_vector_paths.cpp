@@ -4,7 +4,7 @@
 // inside, near and far outside a warp's square.
 
 #include "core_test_support.h"
-#include "vector_paths.h"
+#include "forced_vector_path.h"
 
 #include <gtest/gtest.h>
 
@@ -118,10 +118,6 @@ protected:
         if (!vectorPathSupported(GetParam()))
             GTEST_SKIP() << "this processor or build has no such path";
     }
-    void TearDown() override { forceVectorPath(m_chosen); }
-
-private:
-    VectorPath m_chosen = activeVectorPath();
 };
 
 TEST_P(VectorPaths, GiveTheScalarPathsOutputsBitForBit)
@@ -134,10 +130,15 @@ TEST_P(VectorPaths, GiveTheScalarPathsOutputsBitForBit)
                                                    {0.01f, 0.99f, 0.5f, 1}};
     for (const std::vector<float>& values : settings) {
         SCOPED_TRACE(testing::PrintToString(values));
-        ASSERT_TRUE(forceVectorPath(VectorPath::Scalar));
-        const std::vector<std::vector<mrlXY>> scalar = outputsAt(model, values);
-        ASSERT_TRUE(forceVectorPath(GetParam()));
-        const std::vector<std::vector<mrlXY>> vector = outputsAt(model, values);
+        std::vector<std::vector<mrlXY>> scalar, vector;
+        {
+            const ForcedVectorPath forced(VectorPath::Scalar);
+            scalar = outputsAt(model, values);
+        }
+        {
+            const ForcedVectorPath forced(GetParam());
+            vector = outputsAt(model, values);
+        }
         ASSERT_EQ(vector.size(), scalar.size());
         for (std::size_t d = 0; d < scalar.size(); ++d) {
             ASSERT_EQ(vector[d].size(), scalar[d].size());
