@@ -9,10 +9,21 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 using namespace CoreTest;
 using Moc3Writer::Point;
+
+namespace Pelora::Mirell::Core {
+
+// Names the paths in test names and messages.
+void PrintTo(VectorPath path, std::ostream* out)
+{
+    *out << (path == VectorPath::Scalar ? "Scalar" : path == VectorPath::Sse2 ? "Sse2" : "Avx2");
+}
+
+} // namespace Pelora::Mirell::Core
 
 namespace {
 
@@ -153,7 +164,7 @@ TEST_P(VectorPaths, GiveTheScalarPathsOutputsBitForBit)
 
 INSTANTIATE_TEST_SUITE_P(EachWidePath, VectorPaths, testing::Values(VectorPath::Sse2, VectorPath::Avx2),
                          [](const testing::TestParamInfo<VectorPath>& info) {
-                             return info.param == VectorPath::Sse2 ? "Sse2" : "Avx2";
+                             return testing::PrintToString(info.param);
                          });
 
 } // namespace
