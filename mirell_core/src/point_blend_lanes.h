@@ -9,16 +9,12 @@
 
 #include "mirell_core/compiler_attributes.h"
 #include "mirell_core/mirell_core.h"
+#include "vector_lanes.h"
 
 #include <cstdint>
 
 namespace Pelora::Mirell::Core {
 namespace {
-
-#if defined(__GNUC__) || defined(__clang__)
-using FourFloats = float __attribute__((vector_size(16)));
-using EightFloats = float __attribute__((vector_size(32)));
-#endif
 
 template <typename Lanes>
 Lanes loadLanes(const float* floats)

@@ -3,6 +3,7 @@
 #include "log.h"
 #include "mirell_core/compiler_attributes.h"
 #include "point_math.h"
+#include "vector_lanes.h"
 #include "vector_paths.h"
 #include "warp_transform_avx2.h"
 
@@ -190,20 +191,11 @@ __m128 insideMask(const FourPoints& p)
 template <bool Quad>
 FourPoints insideFour(const GridView& grid, const FourPoints& p)
 {
-    const __m128 gx = _mm_mul_ps(p.x, _mm_set1_ps(float(grid.columns)));
-    const __m128 gy = _mm_mul_ps(p.y, _mm_set1_ps(float(grid.rows)));
-    const __m128i ix = _mm_cvttps_epi32(gx);
-    const __m128i iy = _mm_cvttps_epi32(gy);
-    const __m128 u = _mm_sub_ps(gx, _mm_cvtepi32_ps(ix));
-    const __m128 v = _mm_sub_ps(gy, _mm_cvtepi32_ps(iy));
-    alignas(16) std::int32_t columns[4];
-    alignas(16) std::int32_t rows[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(columns), ix);
-    _mm_store_si128(reinterpret_cast<__m128i*>(rows), iy);
+    const auto [cellIndices, u, v] = locateCells<FourFloats, FourInts>(p.x, p.y, grid.rows, grid.columns);
     const std::int32_t stride = grid.columns + 1;
     const mrlXY* cells[4];
     for (int k = 0; k < 4; ++k)
-        cells[k] = grid.points + rows[k] * stride + columns[k];
+        cells[k] = grid.points + cellIndices[k];
     const __m128 one = _mm_set1_ps(1.0f);
 
     if (Quad) {

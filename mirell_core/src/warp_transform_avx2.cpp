@@ -4,6 +4,8 @@
 
 #include "warp_transform_avx2.h"
 
+#include "vector_lanes.h"
+
 #include <immintrin.h>
 
 namespace Pelora::Mirell::Core {
@@ -64,14 +66,9 @@ EightPoints gatherEight(const mrlXY* points, __m256i cells, __m256i offsets)
 template <bool Quad>
 EightPoints insideEight(const WarpGrid& grid, const EightPoints& p)
 {
-    const __m256 gx = _mm256_mul_ps(p.x, _mm256_set1_ps(float(grid.columns)));
-    const __m256 gy = _mm256_mul_ps(p.y, _mm256_set1_ps(float(grid.rows)));
-    const __m256i ix = _mm256_cvttps_epi32(gx);
-    const __m256i iy = _mm256_cvttps_epi32(gy);
-    const __m256 u = _mm256_sub_ps(gx, _mm256_cvtepi32_ps(ix));
-    const __m256 v = _mm256_sub_ps(gy, _mm256_cvtepi32_ps(iy));
+    const auto [cellIndices, u, v] = locateCells<EightFloats, EightInts>(p.x, p.y, grid.rows, grid.columns);
+    const __m256i cells = __m256i(cellIndices);
     const std::int32_t stride = grid.columns + 1;
-    const __m256i cells = _mm256_add_epi32(_mm256_mullo_epi32(iy, _mm256_set1_epi32(stride)), ix);
     const __m256 one = _mm256_set1_ps(1.0f);
 
     if (Quad) {
