@@ -261,7 +261,8 @@ void transformByGrid(const WarpRecord& warp, const mrlXY* in, mrlXY* out, std::i
         constexpr std::int32_t lanes = 8;
         while (i + lanes <= count) {
             i += transformInsideRunAvx2(wide, in + i, out + i, count - i);
-            // The run stopped before eight points of which one lies outside.
+            // The run stops at eight points of which one lies outside, or where fewer
+            // than eight are left: those go point by point.
             for (const std::int32_t end = std::min(i + lanes, count); i < end; ++i)
                 transformOne(i);
         }
