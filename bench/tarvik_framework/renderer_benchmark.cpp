@@ -1,10 +1,11 @@
 // The renderer's share of the CPU on the GUI thread, with the model live in a shown
 // scene (run under a display; Qt3D renders meanwhile on its own threads): one 32 ms
 // tick and building the entities, for the typical and the large generated model. A
-// tick's time is split into counters: the model's update, the entities' update and
-// Qt3D's hand-over (the events that pass the changed nodes to its back end), each
-// in CPU time of the GUI thread: pinned to one core, the wall time of the hand-over
-// would include the render threads drawing meanwhile.
+// tick's time is split into counters, each in CPU time of the GUI thread: the model's
+// update, the entities' update, Qt3D's hand-over (the events up to the end of the
+// window's scene-graph synchronisation, which passes the changed nodes to Qt3D's back
+// end) and the drawing of the frame that follows (on the GUI thread with the basic
+// render loop; a software renderer makes it the largest share).
 
 #include "scene_window.h"
 #include "typical_model_folder.h"
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QQuickView>
 
 #include <chrono>
 #include <ctime>
@@ -71,23 +73,40 @@ void tick(benchmark::State& state, ModelGenerator::Preset preset)
     LiveScene live(preset);
     Pelora::Tarvik::Framework::Qt3D::Scene& scene = *live.scene.scene();
     auto& model = scene.currentModel()->model();
-    Clock::duration modelUpdate{}, entitiesUpdate{}, handOver{};
+    Clock::duration modelUpdate{}, entitiesUpdate{}, handOver{}, drawing{};
+    Clock::time_point synchronised;
+    bool hasSynchronised = false;
+    QObject::connect(
+        &live.window.view(), &QQuickWindow::afterSynchronizing, &live.window.view(),
+        [&] {
+            if (!hasSynchronised)
+                synchronised = Clock::now();
+            hasSynchronised = true;
+        },
+        ::Qt::DirectConnection);
     for (auto _ : state) {
+        hasSynchronised = false;
         const Clock::time_point start = Clock::now();
         model.update();
         const Clock::time_point modelDone = Clock::now();
         scene.modelEntity()->update();
         const Clock::time_point entitiesDone = Clock::now();
         QCoreApplication::processEvents();
-        const Clock::time_point handedOver = Clock::now();
+        const Clock::time_point frameDone = Clock::now();
         modelUpdate += modelDone - start;
         entitiesUpdate += entitiesDone - modelDone;
-        handOver += handedOver - entitiesDone;
+        if (hasSynchronised) {
+            handOver += synchronised - entitiesDone;
+            drawing += frameDone - synchronised;
+        } else {
+            handOver += frameDone - entitiesDone;
+        }
     }
     const auto perTick = benchmark::Counter::kAvgIterations;
     state.counters["model_us"] = benchmark::Counter(microseconds(modelUpdate), perTick);
     state.counters["entities_us"] = benchmark::Counter(microseconds(entitiesUpdate), perTick);
     state.counters["handover_us"] = benchmark::Counter(microseconds(handOver), perTick);
+    state.counters["drawing_us"] = benchmark::Counter(microseconds(drawing), perTick);
 }
 
 void buildEntities(benchmark::State& state)
