@@ -443,6 +443,14 @@ void ModelBuildTest::updateCopiesTheCore()
     built.entity->update();
     QCOMPARE(built.drawable(1)->opacity(), 0.5f);
     QCOMPARE(parameterValue(*built.drawable(1), "u_baseColor").value<QVector4D>(), QVector4D(1, 1, 1, 0));
+
+    // Visibility, opacity and render order changed in the core reach the entity on the next tick.
+    const_cast<unsigned char*>(core.drawableDynamicFlags)[1] |= Pelora::Mirell::Core::mrlFlagVisible;
+    const_cast<float*>(core.drawableOpacities)[1] = 0.25f;
+    const_cast<int*>(core.drawableRenderOrders)[1] = 7;
+    built.entity->update();
+    QCOMPARE(parameterValue(*built.drawable(1), "u_baseColor").value<QVector4D>(), QVector4D(1, 1, 1, 0.25f));
+    QCOMPARE(built.drawable(1)->transform()->translation(), QVector3D(0, 0, 0.07f));
 }
 
 void ModelBuildTest::positionsShareOneBufferWithFixedBounds()

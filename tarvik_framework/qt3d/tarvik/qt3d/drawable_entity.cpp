@@ -34,6 +34,7 @@ Drawable::Drawable(Framework::Qt::Drawable* source, bool isMask, double depthPer
     : Qt3DCore::QEntity(parent)
     , m_source(source)
     , m_depthPerRenderOrder(depthPerRenderOrder)
+    , m_shownRenderOrder(source->renderOrder())
 {
     const Framework::Drawable& view = source->view();
     m_geometryRenderer = createDrawableGeometry(view, positions);
@@ -109,14 +110,19 @@ void Drawable::update(bool isMask)
     if (!m_source)
         return;
     const Framework::Drawable& view = m_source->view();
-    m_transform->setTranslation(QVector3D(0, 0, depth()));
+    if (m_source->renderOrder() != m_shownRenderOrder) {
+        m_shownRenderOrder = m_source->renderOrder();
+        m_transform->setTranslation(QVector3D(0, 0, depth()));
+    }
 
     // A mask works at full strength whatever its own opacity or visibility.
     float alpha = 1.0f;
     if (!isMask)
         alpha = (view.dynamicFlags() & Mirell::Core::mrlFlagVisible) ? view.opacity() : 0.0f;
-    if (m_baseColor)
+    if (m_baseColor && alpha != m_shownAlpha) {
+        m_shownAlpha = alpha;
         m_baseColor->setValue(QVector4D(1, 1, 1, alpha));
+    }
 }
 
 } // namespace Pelora::Tarvik::Framework::Qt3D

@@ -70,6 +70,10 @@ private:
     QPointer<Qt3DCore::QTransform> m_transform;
     QPointer<Qt3DRender::QParameter> m_baseColor;
     double m_depthPerRenderOrder;
+    // What the last update set: equal values are not set again, which spares the
+    // variant (heap-held for a QVector4D) and Qt3D's comparison every tick.
+    int m_shownRenderOrder;
+    float m_shownAlpha = -1.0f;
 };
 
 // Depth per render order: 1/100 as a rule; models with so many drawables that the
