@@ -146,20 +146,26 @@ Qt3DRender::QAttribute* positionAttribute(const Qt3D::Drawable& drawable)
     return nullptr;
 }
 
-// The (x, y, z) positions the entity's position attribute reads from its buffer.
-QVector<QVector3D> positionsShown(const Qt3D::Drawable& drawable)
+// The positions an attribute reads from its buffer; z is 0 where it has two components,
+// as the vertex shader reads them.
+QVector<QVector3D> positionsRead(const Qt3DRender::QAttribute& attribute)
 {
-    const Qt3DRender::QAttribute& attribute = *positionAttribute(drawable);
     const QByteArray data = attribute.buffer()->data();
+    const uint size = attribute.vertexSize();
     QVector<QVector3D> positions;
     for (uint v = 0; v < attribute.count(); ++v) {
         const uint at = attribute.byteOffset() + v * attribute.byteStride();
-        if (at + 3 * sizeof(float) > uint(data.size()))
+        if (size < 2 || size > 3 || at + size * sizeof(float) > uint(data.size()))
             return {};
         const auto* floats = reinterpret_cast<const float*>(data.constData() + at);
-        positions << QVector3D(floats[0], floats[1], floats[2]);
+        positions << QVector3D(floats[0], floats[1], size == 3 ? floats[2] : 0.0f);
     }
     return positions;
+}
+
+QVector<QVector3D> positionsShown(const Qt3D::Drawable& drawable)
+{
+    return positionsRead(*positionAttribute(drawable));
 }
 
 QVector<QVector3D> corePositions(const Qt3D::Drawable& drawable)
@@ -479,8 +485,8 @@ void ModelBuildTest::positionsShareOneBufferWithFixedBounds()
     // The bounding volume reads the same range of a buffer that ticks never change.
     const Qt3DRender::QAttribute& bounds = *geometryOf(*built.drawable(1))->boundingVolumePositionAttribute();
     QVERIFY(bounds.buffer() != live);
-    QCOMPARE(bounds.byteOffset(), positionAttribute(*built.drawable(1))->byteOffset());
-    QCOMPARE(bounds.count(), 4u);
+    QCOMPARE(bounds.vertexSize(), 3u);
+    QCOMPARE(positionsRead(bounds), corePositions(*built.drawable(1)));
     QVERIFY(!geometryOf(*built.drawable(1))
                  ->attributes()
                  .contains(geometryOf(*built.drawable(1))->boundingVolumePositionAttribute()));

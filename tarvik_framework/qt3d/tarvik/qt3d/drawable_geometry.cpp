@@ -53,14 +53,16 @@ Qt3DRender::QGeometryRenderer* createDrawableGeometry(const Framework::Drawable&
     auto* geometry = new Qt3DRender::QGeometry(renderer);
 
     const int vertexCount = drawable.vertexCount();
-    QAttribute* position = attribute(geometry, positions.live, positions.byteOffset, QAttribute::VertexAttribute,
-                                     QAttribute::Float, 3, 12, vertexCount);
+    constexpr uint liveStride = sizeof(PositionRange::LiveVertex);
+    constexpr uint builtStride = sizeof(PositionRange::BuiltVertex);
+    QAttribute* position = attribute(geometry, positions.live, positions.firstVertex * liveStride,
+                                     QAttribute::VertexAttribute, QAttribute::Float, 2, liveStride, vertexCount);
     position->setName(QStringLiteral("a_position"));
     geometry->addAttribute(position);
     // Not drawn, so not added to the geometry: only the bounding volume reads it.
-    geometry->setBoundingVolumePositionAttribute(attribute(geometry, positions.asBuilt, positions.byteOffset,
-                                                           QAttribute::VertexAttribute, QAttribute::Float, 3, 12,
-                                                           vertexCount));
+    geometry->setBoundingVolumePositionAttribute(
+        attribute(geometry, positions.asBuilt, positions.firstVertex * builtStride, QAttribute::VertexAttribute,
+                  QAttribute::Float, 3, builtStride, vertexCount));
 
     QAttribute* uv = ownAttribute(geometry, bytesOf(drawable.vertexUvs(), vertexCount * 8), QAttribute::VertexAttribute,
                                   QAttribute::Float, 2, 8, vertexCount);

@@ -5,48 +5,48 @@
 
 #include <Qt3DRender/QBuffer>
 
+#include <cstring>
+
 namespace Pelora::Tarvik::Framework::Qt3D {
 namespace {
 
-constexpr int floatsPerVertex = 3;
+using Mirell::Core::mrlXY;
+static_assert(sizeof(mrlXY) == sizeof(PositionRange::LiveVertex),
+              "the live buffer holds the core's positions as they are");
 
-bool differs(const Mirell::Core::mrlXY* positions, const float* floats, int vertexCount)
+QByteArray withZeroDepth(const QByteArray& xy)
 {
-    for (int v = 0; v < vertexCount; ++v, floats += floatsPerVertex) {
-        if (positions[v].X != floats[0] || positions[v].Y != floats[1])
-            return true;
-    }
-    return false;
-}
-
-// Only x and y: z stays the 0 it was built with.
-void write(const Mirell::Core::mrlXY* positions, float* floats, int vertexCount)
-{
-    for (int v = 0; v < vertexCount; ++v, floats += floatsPerVertex) {
-        floats[0] = positions[v].X;
-        floats[1] = positions[v].Y;
-    }
+    const int vertexCount = xy.size() / int(sizeof(mrlXY));
+    QByteArray xyz(vertexCount * int(sizeof(PositionRange::BuiltVertex)), ::Qt::Uninitialized);
+    const auto* from = reinterpret_cast<const mrlXY*>(xy.constData());
+    auto* to = reinterpret_cast<PositionRange::BuiltVertex*>(xyz.data());
+    for (int v = 0; v < vertexCount; ++v)
+        to[v] = {from[v].X, from[v].Y, 0.0f};
+    return xyz;
 }
 
 } // namespace
 
 ModelPositions::ModelPositions(const QList<Framework::Qt::Drawable*>& drawables, Qt3DCore::QNode* owner)
 {
-    int floatCount = 0;
+    int vertexTotal = 0;
     m_ranges.reserve(drawables.size());
     for (Framework::Qt::Drawable* source : drawables) {
         const int vertexCount = source->view().vertexCount();
-        m_ranges.append(Range{source, floatCount, vertexCount});
-        floatCount += vertexCount * floatsPerVertex;
+        m_ranges.append(Range{source, vertexTotal, vertexCount});
+        vertexTotal += vertexCount;
     }
-    QByteArray built(floatCount * int(sizeof(float)), '\0');
-    float* floats = reinterpret_cast<float*>(built.data());
-    for (const Range& range : qAsConst(m_ranges))
-        write(range.source->view().vertexPositions(), floats + range.firstFloat, range.vertexCount);
+    QByteArray built(vertexTotal * int(sizeof(mrlXY)), ::Qt::Uninitialized);
+    auto* vertices = reinterpret_cast<mrlXY*>(built.data());
+    for (const Range& range : qAsConst(m_ranges)) {
+        if (range.vertexCount > 0)
+            std::memcpy(vertices + range.firstVertex, range.source->view().vertexPositions(),
+                        size_t(range.vertexCount) * sizeof(mrlXY));
+    }
 
     m_asBuilt = new Qt3DRender::QBuffer(owner);
     m_asBuilt->setObjectName(QStringLiteral("Positions as Built"));
-    m_asBuilt->setData(built);
+    m_asBuilt->setData(withZeroDepth(built));
     m_live = new Qt3DRender::QBuffer(owner);
     m_live->setObjectName(QStringLiteral("Positions"));
     m_live->setData(built);
@@ -57,21 +57,22 @@ ModelPositions::ModelPositions(const QList<Framework::Qt::Drawable*>& drawables,
 PositionRange ModelPositions::range(int position) const
 {
     const Range& range = m_ranges[position];
-    return PositionRange{m_live, m_asBuilt, uint(range.firstFloat) * uint(sizeof(float)), range.vertexCount};
+    return PositionRange{m_live, m_asBuilt, uint(range.firstVertex), range.vertexCount};
 }
 
 void ModelPositions::update()
 {
-    const float* front = reinterpret_cast<const float*>(m_arrays[m_front].constData());
-    float* back = reinterpret_cast<float*>(m_arrays[1 - m_front].data());
+    const auto* front = reinterpret_cast<const mrlXY*>(m_arrays[m_front].constData());
+    auto* back = reinterpret_cast<mrlXY*>(m_arrays[1 - m_front].data());
     bool anyChanged = false;
     for (Range& range : m_ranges) {
-        if (!range.source)
+        if (!range.source || range.vertexCount <= 0)
             continue;
-        const Mirell::Core::mrlXY* positions = range.source->view().vertexPositions();
-        const bool changed = differs(positions, front + range.firstFloat, range.vertexCount);
+        const mrlXY* positions = range.source->view().vertexPositions();
+        const size_t bytes = size_t(range.vertexCount) * sizeof(mrlXY);
+        const bool changed = std::memcmp(positions, front + range.firstVertex, bytes) != 0;
         if (changed || range.backIsStale)
-            write(positions, back + range.firstFloat, range.vertexCount);
+            std::memcpy(back + range.firstVertex, positions, bytes);
         range.backIsStale = changed;
         anyChanged = anyChanged || changed;
     }

@@ -1,10 +1,11 @@
 #pragma once
 
 // The vertex positions of a whole model in one Qt3D buffer, each drawable a range of
-// it as (x, y, 0) floats, and beside it a second buffer that keeps the positions as
-// built. Geometries take their bounding volumes from the second one, so Qt3D never
-// recomputes them while the model moves; the depth that sorts drawables comes from
-// their transforms, not from their shapes.
+// it as (x, y) floats the way the core holds them (the vertex shader's z is then 0),
+// and beside it a second buffer that keeps the positions as built as (x, y, 0), the
+// three components Qt3D's bounding volumes need. Geometries take their bounding
+// volumes from the second one, so Qt3D never recomputes them while the model moves;
+// the depth that sorts drawables comes from their transforms, not from their shapes.
 
 #include "tarvik/qt3d/drawable_geometry.h"
 
@@ -38,7 +39,7 @@ private:
     struct Range
     {
         QPointer<Framework::Qt::Drawable> source;
-        int firstFloat = 0;
+        int firstVertex = 0;
         int vertexCount = 0;
         // The back array misses this drawable's change of the last hand-over.
         bool backIsStale = false;
