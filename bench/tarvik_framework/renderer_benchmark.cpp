@@ -5,7 +5,8 @@
 // update, the entities' update, Qt3D's hand-over (the events up to the end of the
 // window's scene-graph synchronisation, which passes the changed nodes to Qt3D's back
 // end) and the drawing of the frame that follows (on the GUI thread with the basic
-// render loop; a software renderer makes it the largest share).
+// render loop; a software renderer makes it the largest share). The same frames with
+// nothing updated give the floor of Qt3D's hand-over that no change adds to.
 
 #include "scene_window.h"
 #include "typical_model_folder.h"
@@ -68,7 +69,9 @@ double microseconds(Clock::duration duration)
     return std::chrono::duration<double, std::micro>(duration).count();
 }
 
-void tick(benchmark::State& state, ModelGenerator::Preset preset)
+enum class Updates { Model, None };
+
+void tick(benchmark::State& state, ModelGenerator::Preset preset, Updates updates)
 {
     LiveScene live(preset);
     Pelora::Tarvik::Framework::Qt3D::Scene& scene = *live.scene.scene();
@@ -87,9 +90,11 @@ void tick(benchmark::State& state, ModelGenerator::Preset preset)
     for (auto _ : state) {
         hasSynchronised = false;
         const Clock::time_point start = Clock::now();
-        model.update();
+        if (updates == Updates::Model)
+            model.update();
         const Clock::time_point modelDone = Clock::now();
-        scene.modelEntity()->update();
+        if (updates == Updates::Model)
+            scene.modelEntity()->update();
         const Clock::time_point entitiesDone = Clock::now();
         QCoreApplication::processEvents();
         const Clock::time_point frameDone = Clock::now();
@@ -123,8 +128,11 @@ void buildEntities(benchmark::State& state)
     }
 }
 
-BENCHMARK_CAPTURE(tick, typical, ModelGenerator::Preset::Typical)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(tick, large, ModelGenerator::Preset::Large)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(tick, typical, ModelGenerator::Preset::Typical, Updates::Model)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(tick, large, ModelGenerator::Preset::Large, Updates::Model)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(tick, typical_unchanged, ModelGenerator::Preset::Typical, Updates::None)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(tick, large_unchanged, ModelGenerator::Preset::Large, Updates::None)->Unit(benchmark::kMicrosecond);
 BENCHMARK(buildEntities)->Unit(benchmark::kMillisecond);
 
 } // namespace
