@@ -68,6 +68,20 @@ std::string cell(const BenchmarkResults& results, const std::vector<Figure>& fig
     return text.empty() ? "(not measured)" : text;
 }
 
+// The JSON reader's speed and peak memory on one file beside the baseline's on the
+// same bytes; the baseline's benchmark holds the ratios.
+Row jsonReaderRow(const std::string& what, const std::string& reader, const std::string& baseline)
+{
+    const std::string program = "bench_motion_memory";
+    return {what,
+            {{program, reader, "bytes_per_second", "MB/s"},
+             {program, reader, "peak_per_file_byte", "B peak per file byte"}},
+            {{program, baseline, "bytes_per_second", "MB/s"},
+             {program, baseline, "peak_per_file_byte", "B peak per file byte"}},
+            {{program, baseline, "reader_time_ratio", "× the time"},
+             {program, baseline, "reader_peak_ratio", "× the memory"}}};
+}
+
 std::vector<Row> tableRows()
 {
     std::vector<Row> rows;
@@ -83,33 +97,18 @@ std::vector<Row> tableRows()
     const std::pair<const char*, const char*> motionShapes[] = {{"9 MB minified motion", "100/6600/1"},
                                                                 {"6 MB baked motion", "100/3000/0"},
                                                                 {"5 MB motion of 8000 short curves", "8000/30/0"}};
-    for (const auto& [what, shape] : motionShapes) {
-        const std::string reader = std::string("parseMotionJson/") + shape;
-        const std::string baseline = std::string("rapidjsonParseMotion/") + shape;
-        rows.push_back({std::string("JSON reader, ") + what,
-                        {{"bench_motion_memory", reader, "bytes_per_second", "MB/s"},
-                         {"bench_motion_memory", reader, "peak_per_file_byte", "B peak per file byte"}},
-                        {{"bench_motion_memory", baseline, "bytes_per_second", "MB/s"},
-                         {"bench_motion_memory", baseline, "peak_per_file_byte", "B peak per file byte"}},
-                        {{"bench_motion_memory", baseline, "reader_time_ratio", "× the time"},
-                         {"bench_motion_memory", baseline, "reader_peak_ratio", "× the memory"}}});
-    }
+    for (const auto& [what, shape] : motionShapes)
+        rows.push_back(jsonReaderRow(std::string("JSON reader, ") + what, std::string("parseMotionJson/") + shape,
+                                     std::string("rapidjsonParseMotion/") + shape));
     const std::pair<const char*, const char*> tinyShapes[] = {{"\"\"", "0"},
                                                               {"[]", "1"},
                                                               {"{}", "2"},
                                                               {"[0]", "3"},
                                                               {"short keys", "4"}};
-    for (const auto& [what, shape] : tinyShapes) {
-        const std::string reader = std::string("parseTinyValues/shape:") + shape;
-        const std::string baseline = std::string("rapidjsonParseTinyValues/shape:") + shape;
-        rows.push_back({std::string("JSON reader, tiny values ") + what,
-                        {{"bench_motion_memory", reader, "bytes_per_second", "MB/s"},
-                         {"bench_motion_memory", reader, "peak_per_file_byte", "B peak per file byte"}},
-                        {{"bench_motion_memory", baseline, "bytes_per_second", "MB/s"},
-                         {"bench_motion_memory", baseline, "peak_per_file_byte", "B peak per file byte"}},
-                        {{"bench_motion_memory", baseline, "reader_time_ratio", "× the time"},
-                         {"bench_motion_memory", baseline, "reader_peak_ratio", "× the memory"}}});
-    }
+    for (const auto& [what, shape] : tinyShapes)
+        rows.push_back(jsonReaderRow(std::string("JSON reader, tiny values ") + what,
+                                     std::string("parseTinyValues/shape:") + shape,
+                                     std::string("rapidjsonParseTinyValues/shape:") + shape));
     rows.push_back({"model update, typical model", {{"bench_tarvik_framework", "update/typical", "", "µs"}}, {}, {}});
     rows.push_back({"one tick, typical model", {{"bench_renderer", "tick", "", "µs"}}, {}, {}});
     rows.push_back({"start-up to the first model frame, typical model",
