@@ -64,6 +64,7 @@ set(LAYERS
   "core_benchmarks | bench/mirell_core | core model_generator"
   "sdk_benchmarks | bench/mirell_framework | sdk model_generator"
   "framework_benchmarks | bench/tarvik_framework | scene picture sdk_benchmarks scene_snapshot test_support"
+  "benchmark_table | bench/table | sdk sdk_benchmarks"
 )
 
 if(NOT SOURCE_DIR)
