@@ -18,6 +18,8 @@ packages=(
   qt3d5-dev qml-module-qt3d qml-module-qtquick-scene3d
   # libraries and test tools, and the formatter whose check the suite runs
   libboost-dev googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
+  # the general JSON library the JSON reader's benchmark compares with
+  rapidjson-dev
   # virtual display, software OpenGL and a Japanese font for GUI tests
   xvfb xauth libgl1-mesa-dri fonts-ipafont-gothic fonts-dejavu-core
   # the Debian package and its tests: the shared-library scan, the checks of the

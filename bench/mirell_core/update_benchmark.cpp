@@ -1,11 +1,15 @@
 // mrlUpdateModel on the generated small, typical and large models with every parameter
-// changing every frame, next to a plain memcpy of the bytes such an update moves.
+// changing every frame, next to a plain memcpy of the bytes such an update moves and
+// next to the least traffic an update needs.
 //
 // update/<preset>: each iteration plays one animation frame (a copy of one precomputed
 // value per parameter, inside the timed loop: tens of nanoseconds) and updates.
 // Counters: ns_per_vertex; update_per_copy, the update time over copy_ns, the median
-// time of the memcpy measured just before the timed loop; instance_bytes; moc_bytes.
-// copy_update_bytes/<preset>: the memcpy alone, with its byte count.
+// time of the memcpy measured just before the timed loop; update_per_floor, the update
+// time over floor_ns, the median time of reading the keyforms once and writing the
+// outputs once, measured likewise; instance_bytes; moc_bytes.
+// copy_update_bytes/<preset>, floor_update_bytes/<preset>: the memcpy and the floor's
+// pass alone, with their byte counts.
 
 #include "loaded_preset.h"
 #include "update_traffic.h"
@@ -28,11 +32,13 @@ struct PresetUnderTest
     explicit PresetUnderTest(Preset preset)
         : loaded(preset)
         , copy(updateTraffic(loaded.description()).totalBytes())
+        , floor(updateTraffic(loaded.description()))
     {
     }
 
     LoadedPreset loaded;
     TrafficCopy copy;
+    TrafficFloor floor;
 };
 
 PresetUnderTest& presetUnderTest(Preset preset)
@@ -50,6 +56,7 @@ void updateWithEveryParameterMoving(benchmark::State& state, Preset preset)
     const LoadedPreset& loaded = bench.loaded;
     // Measured afresh on each run of this function, under the same conditions as the updates.
     const double copyNanoseconds = bench.copy.medianNanoseconds();
+    const double floorNanoseconds = bench.floor.medianNanoseconds();
     std::size_t frame = 0;
     // Timed here as well as by the framework, for the ratios: its rate counters would
     // print these with a unit of seconds.
@@ -65,19 +72,33 @@ void updateWithEveryParameterMoving(benchmark::State& state, Preset preset)
     state.counters["ns_per_vertex"] = updateNanoseconds / double(loaded.vertexCount());
     state.counters["update_per_copy"] = updateNanoseconds / copyNanoseconds;
     state.counters["copy_ns"] = copyNanoseconds;
+    state.counters["update_per_floor"] = updateNanoseconds / floorNanoseconds;
+    state.counters["floor_ns"] = floorNanoseconds;
     state.counters["instance_bytes"] = double(loaded.instanceBytes());
     state.counters["moc_bytes"] = double(loaded.mocBytes());
 }
 
-void copyUpdateBytes(benchmark::State& state, Preset preset)
+// One pass over a traffic's bytes per iteration (the copy or the floor), its byte
+// count given under `bytesCounter`.
+template <typename Pass>
+void runTrafficPass(benchmark::State& state, Pass& pass, const char* bytesCounter)
 {
-    TrafficCopy& copy = presetUnderTest(preset).copy;
     for (auto _ : state) {
-        copy.run();
+        pass.run();
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(copy.bytes()));
-    state.counters["copied_bytes"] = double(copy.bytes());
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(pass.bytes()));
+    state.counters[bytesCounter] = double(pass.bytes());
+}
+
+void copyUpdateBytes(benchmark::State& state, Preset preset)
+{
+    runTrafficPass(state, presetUnderTest(preset).copy, "copied_bytes");
+}
+
+void floorUpdateBytes(benchmark::State& state, Preset preset)
+{
+    runTrafficPass(state, presetUnderTest(preset).floor, "floor_bytes");
 }
 
 void registerBenchmarks()
@@ -87,6 +108,8 @@ void registerBenchmarks()
         benchmark::RegisterBenchmark(("update/" + name).c_str(), updateWithEveryParameterMoving, preset)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("copy_update_bytes/" + name).c_str(), copyUpdateBytes, preset)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("floor_update_bytes/" + name).c_str(), floorUpdateBytes, preset)
             ->Unit(benchmark::kMicrosecond);
     }
 }

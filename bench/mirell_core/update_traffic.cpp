@@ -45,7 +45,7 @@ void TrafficCopy::run()
     std::memcpy(m_target.data(), m_source.data(), m_source.size());
 }
 
-double TrafficCopy::medianNanoseconds()
+double medianNanoseconds(const std::function<void()>& run)
 {
     using Clock = std::chrono::steady_clock;
     const auto nanosecondsSince = [](Clock::time_point start) {
@@ -56,17 +56,43 @@ double TrafficCopy::medianNanoseconds()
 
     Clock::time_point start = Clock::now();
     run(); // also warms the caches, as the update benchmark's own loop does
-    const long copiesPerRun = std::max(1L, long(shortestRunNanoseconds / nanosecondsSince(start)));
+    const long repeatsPerRun = std::max(1L, long(shortestRunNanoseconds / nanosecondsSince(start)));
 
     std::vector<double> each;
     while (each.size() < timedRuns) {
         start = Clock::now();
-        for (long copy = 0; copy < copiesPerRun; ++copy)
+        for (long repeat = 0; repeat < repeatsPerRun; ++repeat)
             run();
-        each.push_back(nanosecondsSince(start) / double(copiesPerRun));
+        each.push_back(nanosecondsSince(start) / double(repeatsPerRun));
     }
     std::nth_element(each.begin(), each.begin() + timedRuns / 2, each.end());
     return each[timedRuns / 2];
+}
+
+double TrafficCopy::medianNanoseconds()
+{
+    return CoreBench::medianNanoseconds([this] { run(); });
+}
+
+TrafficFloor::TrafficFloor(const UpdateTraffic& traffic)
+    : m_keyforms((traffic.keyformBytes + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t), 0x5a5a5a5a5a5a5a5aull)
+    , m_outputs(traffic.outputBytes, 0)
+{
+}
+
+void TrafficFloor::run()
+{
+    // An exclusive or of every word: the compiler reads them with its widest loads.
+    std::uint64_t folded = 0;
+    for (const std::uint64_t word : m_keyforms)
+        folded ^= word;
+    m_folded ^= folded;
+    std::memset(m_outputs.data(), int(m_folded & 0x7f), m_outputs.size());
+}
+
+double TrafficFloor::medianNanoseconds()
+{
+    return CoreBench::medianNanoseconds([this] { run(); });
 }
 
 } // namespace CoreBench

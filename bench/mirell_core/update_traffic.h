@@ -3,6 +3,8 @@
 #include <moc3_writer/model.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace CoreBench {
@@ -20,7 +22,12 @@ struct UpdateTraffic
 
 UpdateTraffic updateTraffic(const Moc3Writer::Model& model);
 
-// The floor for an update: one memcpy of the traffic's bytes between two buffers.
+// The median time of one `run` over many timed runs, each repeating it often enough
+// to last well above the clock's resolution.
+double medianNanoseconds(const std::function<void()>& run);
+
+// One memcpy of the traffic's bytes between two buffers: it reads and writes every
+// byte, about twice what an update must move.
 class TrafficCopy
 {
 public:
@@ -28,14 +35,28 @@ public:
 
     void run();
     std::size_t bytes() const { return m_source.size(); }
-
-    // The median time of one copy over many timed runs, each run repeating the copy
-    // often enough to last well above the clock's resolution.
     double medianNanoseconds();
 
 private:
     std::vector<unsigned char> m_source;
     std::vector<unsigned char> m_target;
+};
+
+// The bandwidth floor of an update: the keyform bytes read once, the output bytes
+// written once.
+class TrafficFloor
+{
+public:
+    explicit TrafficFloor(const UpdateTraffic& traffic);
+
+    void run();
+    std::size_t bytes() const { return m_keyforms.size() * sizeof(std::uint64_t) + m_outputs.size(); }
+    double medianNanoseconds();
+
+private:
+    std::vector<std::uint64_t> m_keyforms;
+    std::vector<unsigned char> m_outputs;
+    std::uint64_t m_folded = 0; // what the reads gave, kept so that they are made
 };
 
 } // namespace CoreBench

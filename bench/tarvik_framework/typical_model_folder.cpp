@@ -2,10 +2,10 @@
 
 #include "animation_files.h"
 
-#include <model_generator/model_generator.h>
 #include <moc3_writer/moc3_writer.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -18,13 +18,13 @@ void writeFile(const std::filesystem::path& path, const std::string& content)
     std::ofstream(path, std::ios::binary) << content;
 }
 
-std::filesystem::path writeTypicalModelFolder()
+std::filesystem::path writeModelFolder(ModelGenerator::Preset preset)
 {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "vantor-bench-typical";
-    const Moc3Writer::Model description =
-        ModelGenerator::generateModel(ModelGenerator::presetParameters(ModelGenerator::Preset::Typical));
+    const std::string name = ModelGenerator::presetName(preset);
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("vantor-bench-" + name);
+    const Moc3Writer::Model description = ModelGenerator::generateModel(ModelGenerator::presetParameters(preset));
     const Moc3Writer::FileBytes moc = Moc3Writer::writeMoc3(description);
-    writeFile(root / "typical.moc3", std::string(moc.begin(), moc.end()));
+    writeFile(root / (name + ".moc3"), std::string(moc.begin(), moc.end()));
     AnimationBench::ModelIds ids;
     for (const auto& parameter : description.parameters)
         ids.parameters.push_back(parameter.id);
@@ -37,22 +37,31 @@ std::filesystem::path writeTypicalModelFolder()
         idle << (seed ? "," : "") << "{\"File\":\"" << name << "\"}";
     }
     writeFile(root / "smile.exp3.json", AnimationBench::expressionFile(ids));
-    writeFile(root / "typical.physics3.json", AnimationBench::physicsFile(ids, 10, 4));
-    writeFile(root / "typical.pose3.json", AnimationBench::poseFile(ids, 3));
-    writeFile(root / "typical.model3.json",
-              "{\"Version\":3,\"FileReferences\":{\"Moc\":\"typical.moc3\",\"Physics\":\"typical.physics3.json\","
-              "\"Pose\":\"typical.pose3.json\",\"Expressions\":[{\"Name\":\"smile\",\"File\":\"smile.exp3.json\"}],"
-              "\"Motions\":{\"Idle\":["
+    writeFile(root / (name + ".physics3.json"), AnimationBench::physicsFile(ids, 10, 4));
+    writeFile(root / (name + ".pose3.json"), AnimationBench::poseFile(ids, 3));
+    writeFile(root / (name + ".model3.json"),
+              "{\"Version\":3,\"FileReferences\":{\"Moc\":\"" + name + ".moc3\",\"Physics\":\"" + name
+                  + ".physics3.json\",\"Pose\":\"" + name
+                  + ".pose3.json\",\"Expressions\":[{\"Name\":\"smile\",\"File\":\"smile.exp3.json\"}],"
+                    "\"Motions\":{\"Idle\":["
                   + idle.str() + "]}}}");
-    return root / "typical.model3.json";
+    return root / (name + ".model3.json");
 }
 
 } // namespace
 
+std::filesystem::path modelSettings(ModelGenerator::Preset preset)
+{
+    static std::map<ModelGenerator::Preset, std::filesystem::path> written;
+    auto found = written.find(preset);
+    if (found == written.end())
+        found = written.emplace(preset, writeModelFolder(preset)).first;
+    return found->second;
+}
+
 std::filesystem::path typicalModelSettings()
 {
-    static const std::filesystem::path settings = writeTypicalModelFolder();
-    return settings;
+    return modelSettings(ModelGenerator::Preset::Typical);
 }
 
 } // namespace ModelBench

@@ -3,7 +3,11 @@
 #include "log.h"
 #include "mirell_core/compiler_attributes.h"
 #include "point_math.h"
+#include "vector_lanes.h"
+#include "vector_paths.h"
+#include "warp_transform_avx2.h"
 
+#include <algorithm>
 #include <cmath>
 
 #if defined(__SSE2__)
@@ -187,20 +191,11 @@ __m128 insideMask(const FourPoints& p)
 template <bool Quad>
 FourPoints insideFour(const GridView& grid, const FourPoints& p)
 {
-    const __m128 gx = _mm_mul_ps(p.x, _mm_set1_ps(float(grid.columns)));
-    const __m128 gy = _mm_mul_ps(p.y, _mm_set1_ps(float(grid.rows)));
-    const __m128i ix = _mm_cvttps_epi32(gx);
-    const __m128i iy = _mm_cvttps_epi32(gy);
-    const __m128 u = _mm_sub_ps(gx, _mm_cvtepi32_ps(ix));
-    const __m128 v = _mm_sub_ps(gy, _mm_cvtepi32_ps(iy));
-    alignas(16) std::int32_t columns[4];
-    alignas(16) std::int32_t rows[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(columns), ix);
-    _mm_store_si128(reinterpret_cast<__m128i*>(rows), iy);
+    const auto [cellIndices, u, v] = locateCells<FourFloats, FourInts>(p.x, p.y, grid.rows, grid.columns);
     const std::int32_t stride = grid.columns + 1;
     const mrlXY* cells[4];
     for (int k = 0; k < 4; ++k)
-        cells[k] = grid.points + rows[k] * stride + columns[k];
+        cells[k] = grid.points + cellIndices[k];
     const __m128 one = _mm_set1_ps(1.0f);
 
     if (Quad) {
@@ -252,30 +247,42 @@ void transformByGrid(const WarpRecord& warp, const mrlXY* in, mrlXY* out, std::i
     const GridView grid{warp.grid, warp.rows, warp.columns};
     bool fitted = false;
     CornerFit fit{};
+    const auto transformOne = [&](std::int32_t k) {
+        if (in[k].X >= 0.0f && in[k].X < 1.0f && in[k].Y >= 0.0f && in[k].Y < 1.0f)
+            out[k] = insidePoint<Quad>(grid, in[k].X, in[k].Y);
+        else
+            outsidePoint(warp, fit, fitted, k, in[k], out[k]);
+    };
+    const VectorPath path = activeVectorPath();
     std::int32_t i = 0;
-#if defined(__SSE2__)
-    for (; i + 4 <= count; i += 4) {
-        const FourPoints four = loadFour(in + i);
-        if (_mm_movemask_ps(insideMask(four)) == 0xF) {
-            storeFour(out + i, insideFour<Quad>(grid, four));
-            continue;
-        }
-        for (std::int32_t k = i; k < i + 4; ++k) {
-            if (in[k].X >= 0.0f && in[k].X < 1.0f && in[k].Y >= 0.0f && in[k].Y < 1.0f)
-                out[k] = insidePoint<Quad>(grid, in[k].X, in[k].Y);
-            else
-                outsidePoint(warp, fit, fitted, k, in[k], out[k]);
+#if defined(MRL_AVX2_PATH)
+    if (path == VectorPath::Avx2) {
+        const WarpGrid wide{warp.grid, warp.rows, warp.columns, Quad};
+        constexpr std::int32_t lanes = 8;
+        while (i + lanes <= count) {
+            i += transformInsideRunAvx2(wide, in + i, out + i, count - i);
+            // The run stops at eight points of which one lies outside, or where fewer
+            // than eight are left: those go point by point.
+            for (const std::int32_t end = std::min(i + lanes, count); i < end; ++i)
+                transformOne(i);
         }
     }
 #endif
-    for (; i < count; ++i) {
-        const float x = in[i].X;
-        const float y = in[i].Y;
-        if (x >= 0.0f && x < 1.0f && y >= 0.0f && y < 1.0f)
-            out[i] = insidePoint<Quad>(grid, x, y);
-        else
-            outsidePoint(warp, fit, fitted, i, in[i], out[i]);
+#if defined(__SSE2__)
+    if (path != VectorPath::Scalar) {
+        for (; i + 4 <= count; i += 4) {
+            const FourPoints four = loadFour(in + i);
+            if (_mm_movemask_ps(insideMask(four)) == 0xF) {
+                storeFour(out + i, insideFour<Quad>(grid, four));
+                continue;
+            }
+            for (std::int32_t k = i; k < i + 4; ++k)
+                transformOne(k);
+        }
     }
+#endif
+    for (; i < count; ++i)
+        transformOne(i);
 }
 
 } // namespace

@@ -65,6 +65,7 @@ set(LAYERS
   "sdk_benchmarks | bench/mirell_framework | sdk model_generator"
   "framework_benchmarks | bench/tarvik_framework | scene picture sdk_benchmarks scene_snapshot test_support"
   "startup_benchmarks | bench/startup | scene scene_snapshot model_generator"
+  "benchmark_table | bench/table | sdk sdk_benchmarks"
 )
 
 if(NOT SOURCE_DIR)

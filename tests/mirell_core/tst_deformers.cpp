@@ -2,12 +2,14 @@
 // vertices of meshes placed under them.
 
 #include "core_test_support.h"
+#include "forced_vector_path.h"
 #include "moc3_writer/section_access.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 using namespace CoreTest;
 using Moc3Writer::Point;
@@ -239,7 +241,8 @@ TEST(Deformers, UnknownTypeIsReportedAndMovesNothing)
 TEST(Deformers, WarpGivesEveryPointTheSameResultAloneOrInABatch)
 {
     // Points are transformed in groups where possible; each must come out exactly as
-    // it does on its own, inside or outside the square, with either interpolation.
+    // it does on its own, inside or outside the square, with either interpolation, on
+    // every vector path the processor has.
     const std::vector<Point> grid{{0, 0}, {4, 1},  {9, -1}, {13, 0}, {-1, 5},  {5, 7},
                                   {8, 4}, {14, 6}, {0, 11}, {3, 12}, {10, 10}, {12, 13}};
     std::vector<Point> points;
@@ -247,16 +250,23 @@ TEST(Deformers, WarpGivesEveryPointTheSameResultAloneOrInABatch)
         points.push_back({float(i % 7) / 6.5f, float((i * 5) % 11) / 10.5f});
     points[9] = {1.4f, 0.3f};   // a batch with one point outside
     points[16] = {-2.5f, 0.5f}; // and one far outside
-    for (const bool quad : {false, true}) {
-        SCOPED_TRACE(quad ? "bilinear" : "triangles");
-        LoadedModel batch = meshUnder({warp(grid, quad, -1, 2, 3)}, points);
-        ASSERT_TRUE(batch.ok());
-        const std::vector<mrlXY> together = batch.positions(0);
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            LoadedModel alone = meshUnder({warp(grid, quad, -1, 2, 3)}, {points[i]});
-            ASSERT_TRUE(alone.ok());
-            EXPECT_EQ(together[i].X, alone.positions(0)[0].X) << "point " << i;
-            EXPECT_EQ(together[i].Y, alone.positions(0)[0].Y) << "point " << i;
+    using Path = ForcedVectorPath::VectorPath;
+    for (const Path path : {Path::Scalar, Path::Sse2, Path::Avx2}) {
+        const ForcedVectorPath forced(path);
+        if (!forced.active())
+            continue;
+        SCOPED_TRACE("vector path " + std::to_string(int(path)));
+        for (const bool quad : {false, true}) {
+            SCOPED_TRACE(quad ? "bilinear" : "triangles");
+            LoadedModel batch = meshUnder({warp(grid, quad, -1, 2, 3)}, points);
+            ASSERT_TRUE(batch.ok());
+            const std::vector<mrlXY> together = batch.positions(0);
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                LoadedModel alone = meshUnder({warp(grid, quad, -1, 2, 3)}, {points[i]});
+                ASSERT_TRUE(alone.ok());
+                EXPECT_EQ(together[i].X, alone.positions(0)[0].X) << "point " << i;
+                EXPECT_EQ(together[i].Y, alone.positions(0)[0].Y) << "point " << i;
+            }
         }
     }
 }

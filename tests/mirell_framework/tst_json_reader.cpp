@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -255,6 +257,73 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"0.00000000000000000000000000000000000000000000000001e3", 0.0f, 54},
         NumberCase{"0x1p128", infinity, 7}, NumberCase{"-0x1p-150", -0.0f, 9}, NumberCase{"0x1p-149", 0x1p-149f, 8},
         NumberCase{"0x1000000000000000000000000000000000p-1", infinity, 39}));
+
+namespace {
+
+std::uint32_t bitsOf(float value)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// Plain decimals take a shorter way than the full number reader: what that way
+// reads must be, to the last bit, what the full reader makes of the same text, and
+// the parser must read the whole number as the full reader does.
+void expectPlainAsFull(const std::string& text)
+{
+    const char* const first = text.data();
+    const NumberText plain = readPlainDecimal(first, first + text.size());
+    if (plain.length > 0) {
+        const NumberText same = readNumber(first, first + plain.length);
+        EXPECT_EQ(plain.length, same.length) << text;
+        EXPECT_EQ(bitsOf(plain.value), bitsOf(same.value)) << text;
+    }
+    const NumberText full = readNumber(first, first + text.size());
+    Json json = parse("[" + text + "]");
+    ASSERT_TRUE(json) << text;
+    EXPECT_EQ(bitsOf(json->GetRoot()[0].ToFloat()), bitsOf(full.value)) << text;
+}
+
+} // namespace
+
+class PlainDecimals : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(PlainDecimals, ReadAsTheFullReaderReadsThem)
+{
+    expectPlainAsFull(GetParam());
+}
+
+// At the limits of the shorter way: the largest exact whole, the most fraction
+// digits, leading zeros, and numbers that go on in a form only the full reader takes.
+INSTANTIATE_TEST_SUITE_P(Edges, PlainDecimals,
+                         ::testing::Values("16777216", "16777217", "-16777216", "1677721.7", "1677721.75",
+                                           "0.0000000001", "0.00000000001", "-0.0000000003", "1.2345678901",
+                                           "123456789", "0.1", "0.3", "-0.0", "0.", ".5", "-.5", "00000000000000000001",
+                                           "99999999999999999999", "3.4028235", "0.33333334", "1.5e3", "7e-1", "1.5.3",
+                                           "2-1", "0x10", "-1.", "8388607.5", "4194303.75"));
+
+// Many decimals of every digit count up to nine and every place of the point, drawn
+// from a fixed seed.
+TEST(JsonReader, PlainDecimalsOfEveryShapeReadAsTheFullReaderReadsThem)
+{
+    std::mt19937 random(16);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + int(random() % 9);
+        std::string text = (random() % 2) ? "-" : "";
+        const int point = int(random() % std::uint32_t(digits + 2)) - 1; // -1: no point
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += char('0' + random() % 10);
+        }
+        if (point == digits)
+            text += '.';
+        expectPlainAsFull(text);
+    }
+}
 
 TEST(JsonReader, ReleasesEverything)
 {

@@ -2,8 +2,6 @@
 
 #include "utils/number_text.h"
 
-#include <cstring>
-
 namespace Pelora::Mirell::Framework::Utils {
 namespace {
 
@@ -76,11 +74,12 @@ void JsonParser::Fail(const char* message)
         m_error = message;
 }
 
-char JsonParser::SkipUntil(const char* stops)
+template <char... Stops>
+char JsonParser::SkipUntil()
 {
     for (; !AtEnd(); ++m_position) {
         const char c = m_buffer[m_position];
-        if (std::strchr(stops, c) && c != '\0')
+        if (((c == Stops) || ...))
             return c;
         if (c == '\n')
             ++m_lineCount;
@@ -150,16 +149,25 @@ JsonParser::Element JsonParser::ParseValue()
 
 JsonParser::Element JsonParser::ParseNumber()
 {
+    const char* const end = m_buffer + m_size;
+    Element number;
+    number.isNumber = true;
+    // Most numbers are plain decimals, read in one pass when nothing that could
+    // continue a number follows.
+    const char* const start = m_buffer + m_position;
+    const NumberText plain = readPlainDecimal(start, end);
+    if (plain.length > 0 && (start + plain.length == end || !isNumberCharacter(start[plain.length]))) {
+        m_position += plain.length;
+        number.number = plain.value;
+        return number;
+    }
     // The number is read from the run of number characters alone, which is what
     // decides where it stops (a "(" after "-nan" is not part of it).
     std::size_t length = 0;
     while (m_position + length < m_size && isNumberCharacter(m_buffer[m_position + length]))
         ++length;
-    const char* first = m_buffer + m_position;
-    const NumberText read = readNumber(first, first + length);
+    const NumberText read = readNumber(start, start + length);
     m_position += read.length;
-    Element number;
-    number.isNumber = true;
     number.number = read.value;
     return number;
 }
@@ -229,7 +237,7 @@ Value* JsonParser::ParseArray()
             if (m_error)
                 break;
         }
-        const char c = SkipUntil(",]");
+        const char c = SkipUntil<',', ']'>();
         if (c == '\0') {
             Fail("illegal end of parseObject");
             break;
@@ -264,7 +272,7 @@ Value* JsonParser::ParseMap()
     const int first = m_pendingEntries.GetSize();
     bool closed = false;
     for (;;) {
-        char c = SkipUntil("\":}");
+        char c = SkipUntil<'"', ':', '}'>();
         if (c == '\0') {
             Fail("key not found");
             break;
@@ -286,7 +294,7 @@ Value* JsonParser::ParseMap()
             Fail("out of memory");
             break;
         }
-        c = SkipUntil(":}");
+        c = SkipUntil<':', '}'>();
         if (c == '\0') {
             Fail("':' not found");
             break;
@@ -302,7 +310,7 @@ Value* JsonParser::ParseMap()
             break;
         }
         m_pendingEntries.PushBack(MapEntry{key, value});
-        c = SkipUntil(",}");
+        c = SkipUntil<',', '}'>();
         if (c == '\0') {
             Fail("illegal end of parseObject");
             break;

@@ -60,8 +60,9 @@ private:
     // The numbers waiting for an array since `first` become values waiting with
     // its other elements: the array holds more than numbers.
     void NumbersToValues(int first);
-    // Moves past characters until one of `stops` (returned) or the end (0).
-    char SkipUntil(const char* stops);
+    // Moves past characters until one of `Stops` (returned) or the end (0).
+    template <char... Stops>
+    char SkipUntil();
     void Fail(const char* message);
     bool AtEnd() const { return m_position >= m_size; }
 

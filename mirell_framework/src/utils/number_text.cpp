@@ -1,6 +1,7 @@
 #include "utils/number_text.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -82,6 +83,42 @@ NumberText readNumber(const char* first, const char* last)
     else if (hexadecimal && negative)
         value = -value;
     return {value, std::size_t(read.ptr - first)};
+}
+
+NumberText readPlainDecimal(const char* first, const char* last)
+{
+    // Both the digits as a whole number and the power of ten are exact floats, so
+    // their quotient rounds once, as from_chars rounds the decimal.
+    constexpr std::uint32_t largestExactWhole = 1u << 24;
+    constexpr int mostFractionDigits = 10; // 10^10 = 2^10 * 5^10 is still exact
+    constexpr float powersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+    const char* c = first;
+    const bool negative = c != last && *c == '-';
+    c += negative ? 1 : 0;
+    std::uint32_t whole = 0;
+    int digits = 0;
+    int fractionDigits = -1; // none until the point
+    for (; c != last; ++c) {
+        if (isDecimalDigit(*c)) {
+            whole = whole * 10 + std::uint32_t(*c - '0');
+            if (whole > largestExactWhole)
+                return {};
+            ++digits;
+            if (fractionDigits >= 0 && ++fractionDigits > mostFractionDigits)
+                return {};
+        } else if (*c == '.' && fractionDigits < 0) {
+            fractionDigits = 0;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return {};
+    float value = float(whole);
+    if (fractionDigits > 0)
+        value /= powersOfTen[fractionDigits];
+    return {negative ? -value : value, std::size_t(c - first)};
 }
 
 } // namespace Pelora::Mirell::Framework::Utils

@@ -18,4 +18,11 @@ struct NumberText
 // zero of the number's sign; nothing read gives 0.
 NumberText readNumber(const char* first, const char* last);
 
+// Reads the plain decimal at the start of [first, last) the same as readNumber but
+// faster: an optional "-", digits with at most one point among them and at least one
+// digit, no more of them than make a value that one correctly rounded division
+// gives exactly. Stops at the first other character; gives length 0 (read nothing)
+// when the text starts with no such number or has too many digits.
+NumberText readPlainDecimal(const char* first, const char* last);
+
 } // namespace Pelora::Mirell::Framework::Utils

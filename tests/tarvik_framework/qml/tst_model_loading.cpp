@@ -57,9 +57,11 @@ QVector<QPointF> facePositionsShown(const Qt3D::Model& entity)
             if (attribute->name() != "a_position")
                 continue;
             const QByteArray data = attribute->buffer()->data();
-            const auto* values = reinterpret_cast<const float*>(data.constData());
-            for (int i = 0; i + 2 < data.size() / int(sizeof(float)); i += 3)
-                positions << QPointF(values[i], values[i + 1]);
+            for (uint v = 0; v < attribute->count(); ++v) {
+                const auto* values = reinterpret_cast<const float*>(data.constData() + attribute->byteOffset()
+                                                                    + v * attribute->byteStride());
+                positions << QPointF(values[0], values[1]);
+            }
         }
     }
     return positions;

@@ -21,6 +21,7 @@
 #include <mirell_core/mirell_core.h>
 
 #include <Qt3DCore/QTransform>
+#include <Qt3DRender/QAttribute>
 #include <Qt3DRender/QBlendEquation>
 #include <Qt3DRender/QBlendEquationArguments>
 #include <Qt3DRender/QBuffer>
@@ -28,6 +29,8 @@
 #include <Qt3DRender/QDepthTest>
 #include <Qt3DRender/QEffect>
 #include <Qt3DRender/QFilterKey>
+#include <Qt3DRender/QGeometry>
+#include <Qt3DRender/QGeometryRenderer>
 #include <Qt3DRender/QGraphicsApiFilter>
 #include <Qt3DRender/QLayer>
 #include <Qt3DRender/QMaterial>
@@ -129,6 +132,65 @@ Qt3DRender::QShaderProgram* programOf(const Qt3D::Drawable& drawable)
     return drawable.material()->findChild<Qt3DRender::QRenderPass*>()->shaderProgram();
 }
 
+Qt3DRender::QGeometry* geometryOf(const Qt3D::Drawable& drawable)
+{
+    return drawable.findChild<Qt3DRender::QGeometryRenderer*>()->geometry();
+}
+
+Qt3DRender::QAttribute* positionAttribute(const Qt3D::Drawable& drawable)
+{
+    for (Qt3DRender::QAttribute* attribute : geometryOf(drawable)->attributes()) {
+        if (attribute->name() == QLatin1String("a_position"))
+            return attribute;
+    }
+    return nullptr;
+}
+
+// The positions an attribute reads from its buffer; z is 0 where it has two components,
+// as the vertex shader reads them.
+QVector<QVector3D> positionsRead(const Qt3DRender::QAttribute& attribute)
+{
+    const QByteArray data = attribute.buffer()->data();
+    const uint size = attribute.vertexSize();
+    QVector<QVector3D> positions;
+    for (uint v = 0; v < attribute.count(); ++v) {
+        const uint at = attribute.byteOffset() + v * attribute.byteStride();
+        if (size < 2 || size > 3 || at + size * sizeof(float) > uint(data.size()))
+            return {};
+        const auto* floats = reinterpret_cast<const float*>(data.constData() + at);
+        positions << QVector3D(floats[0], floats[1], size == 3 ? floats[2] : 0.0f);
+    }
+    return positions;
+}
+
+QVector<QVector3D> positionsShown(const Qt3D::Drawable& drawable)
+{
+    return positionsRead(*positionAttribute(drawable));
+}
+
+QVector<QVector3D> corePositions(const Qt3D::Drawable& drawable)
+{
+    const Framework::Drawable& view = drawable.source()->view();
+    QVector<QVector3D> positions;
+    for (int v = 0; v < view.vertexCount(); ++v)
+        positions << QVector3D(view.vertexPositions()[v].X, view.vertexPositions()[v].Y, 0);
+    return positions;
+}
+
+Pelora::Mirell::Core::mrlXY& corePosition(const Qt3D::Drawable& drawable, int vertex)
+{
+    return const_cast<Pelora::Mirell::Core::mrlXY*>(drawable.source()->view().vertexPositions())[vertex];
+}
+
+// A move made in the core before a tick: vertex `vertex` of drawable `drawable` to (to, to).
+struct Move
+{
+    int drawable;
+    int vertex;
+    float to;
+};
+using Ticks = QVector<QVector<Move>>;
+
 Qt3DRender::QAbstractTexture* sampledTexture(const Qt3D::Drawable& drawable)
 {
     return parameterValue(drawable, "s_texture0").value<Qt3DRender::QAbstractTexture*>();
@@ -159,6 +221,7 @@ bool writeBadTexture(BadTexture kind, const QString& path)
 } // namespace
 
 Q_DECLARE_METATYPE(BadTexture)
+Q_DECLARE_METATYPE(Ticks)
 
 class ModelBuildTest : public QObject
 {
@@ -175,6 +238,9 @@ private slots:
     void depthStep_data();
     void depthStep();
     void updateCopiesTheCore();
+    void positionsShareOneBufferWithFixedBounds();
+    void positionsFollowTheCoreTickAfterTick_data();
+    void positionsFollowTheCoreTickAfterTick();
     void maskStep();
     void maskEntitiesAreSharedAndSeparate();
     void missingTextureDrawsTransparent();
@@ -370,16 +436,12 @@ void ModelBuildTest::updateCopiesTheCore()
     QCOMPARE(parameterValue(*built.maskEntity("Mask"), "u_baseColor").value<QVector4D>(), QVector4D(1, 1, 1, 1));
 
     // Positions are copied from the core: move a vertex there and update.
-    const Framework::Drawable& view = built.drawable(1)->source()->view();
-    auto* positions = const_cast<Pelora::Mirell::Core::mrlXY*>(view.vertexPositions());
-    positions[3] = {0.75f, 0.25f};
+    corePosition(*built.drawable(1), 3) = {0.75f, 0.25f};
     built.entity->update();
-    auto* buffer = built.drawable(1)->findChild<Qt3DRender::QBuffer*>();
-    const QByteArray data = buffer->data();
-    QCOMPARE(data.size(), 4 * 12);
-    const float* floats = reinterpret_cast<const float*>(data.constData());
-    QCOMPARE((QVector3D(floats[9], floats[10], floats[11])), QVector3D(0.75f, 0.25f, 0));
-    QCOMPARE((QVector3D(floats[0], floats[1], floats[2])), QVector3D(-0.5f, -0.5f, 0));
+    const QVector<QVector3D> shown = positionsShown(*built.drawable(1));
+    QCOMPARE(shown.size(), 4);
+    QCOMPARE(shown[3], QVector3D(0.75f, 0.25f, 0));
+    QCOMPARE(shown[0], QVector3D(-0.5f, -0.5f, 0));
 
     // Not visible means not drawn, whatever the opacity says.
     const auto& core = *built.scene.currentModel()->model().modelData().ref;
@@ -387,6 +449,87 @@ void ModelBuildTest::updateCopiesTheCore()
     built.entity->update();
     QCOMPARE(built.drawable(1)->opacity(), 0.5f);
     QCOMPARE(parameterValue(*built.drawable(1), "u_baseColor").value<QVector4D>(), QVector4D(1, 1, 1, 0));
+
+    // Visibility, opacity and render order changed in the core reach the entity on the next tick.
+    const_cast<unsigned char*>(core.drawableDynamicFlags)[1] |= Pelora::Mirell::Core::mrlFlagVisible;
+    const_cast<float*>(core.drawableOpacities)[1] = 0.25f;
+    const_cast<int*>(core.drawableRenderOrders)[1] = 7;
+    built.entity->update();
+    QCOMPARE(parameterValue(*built.drawable(1), "u_baseColor").value<QVector4D>(), QVector4D(1, 1, 1, 0.25f));
+    QCOMPARE(built.drawable(1)->transform()->translation(), QVector3D(0, 0, 0.07f));
+}
+
+void ModelBuildTest::positionsShareOneBufferWithFixedBounds()
+{
+    Quad first = quad("First");
+    Quad clipped = quad("Clipped");
+    clipped.masks = {0};
+    clipped.area = QRectF(0, 0, 0.25, 0.25);
+    Built built({first, clipped, quad("Third")});
+    const Qt3D::Drawable& mask = *built.maskEntity("First");
+    Qt3DRender::QBuffer* live = positionAttribute(*built.drawable(0))->buffer();
+
+    // Each drawable reads its own range of one buffer; the mask entity reads its source's.
+    std::set<uint> offsets;
+    for (int i = 0; i < 3; ++i) {
+        const Qt3DRender::QAttribute& attribute = *positionAttribute(*built.drawable(i));
+        QCOMPARE(attribute.buffer(), live);
+        QCOMPARE(attribute.count(), 4u);
+        offsets.insert(attribute.byteOffset());
+        QCOMPARE(positionsShown(*built.drawable(i)), corePositions(*built.drawable(i)));
+    }
+    QCOMPARE(offsets.size(), size_t(3));
+    QCOMPARE(positionAttribute(mask)->buffer(), live);
+    QCOMPARE(positionAttribute(mask)->byteOffset(), positionAttribute(*built.drawable(0))->byteOffset());
+
+    // The bounding volume reads the same range of a buffer that ticks never change.
+    const Qt3DRender::QAttribute& bounds = *geometryOf(*built.drawable(1))->boundingVolumePositionAttribute();
+    QVERIFY(bounds.buffer() != live);
+    QCOMPARE(bounds.vertexSize(), 3u);
+    QCOMPARE(positionsRead(bounds), corePositions(*built.drawable(1)));
+    QVERIFY(!geometryOf(*built.drawable(1))
+                 ->attributes()
+                 .contains(geometryOf(*built.drawable(1))->boundingVolumePositionAttribute()));
+    const QByteArray boundsBefore = bounds.buffer()->data();
+    QSignalSpy handedOver(live, &Qt3DRender::QBuffer::dataChanged);
+    corePosition(*built.drawable(1), 0) = {0.9f, 0.9f};
+    built.entity->update();
+    QCOMPARE(handedOver.size(), 1);
+    QCOMPARE(bounds.buffer()->data(), boundsBefore);
+    QCOMPARE(positionsShown(mask), corePositions(*built.drawable(0)));
+
+    // Nothing moved: nothing is handed over again.
+    built.entity->update();
+    QCOMPARE(handedOver.size(), 1);
+}
+
+void ModelBuildTest::positionsFollowTheCoreTickAfterTick_data()
+{
+    QTest::addColumn<Ticks>("ticks");
+    QTest::newRow("one drawable moves and comes back") << Ticks{{{1, 3, 0.75f}}, {}, {{1, 3, 0.5f}}, {}};
+    QTest::newRow("back to the start the tick after") << Ticks{{{1, 3, 0.75f}}, {{1, 3, 0.5f}}, {}, {}};
+    QTest::newRow("others move in between")
+        << Ticks{{{0, 0, 0.1f}}, {{2, 1, 0.2f}}, {{0, 0, -0.5f}}, {{1, 2, 0.3f}}, {}};
+    QTest::newRow("the same vertex every tick")
+        << Ticks{{{2, 0, 0.1f}}, {{2, 0, 0.2f}}, {{2, 0, 0.3f}}, {{2, 0, 0.4f}}};
+}
+
+void ModelBuildTest::positionsFollowTheCoreTickAfterTick()
+{
+    QFETCH(Ticks, ticks);
+    Quad clipped = quad("Clipped");
+    clipped.masks = {1};
+    Built built({clipped, quad("Mask"), quad("Third")});
+    const Qt3D::Drawable& mask = *built.maskEntity("Mask");
+    for (int tick = 0; tick < ticks.size(); ++tick) {
+        for (const Move& move : ticks[tick])
+            corePosition(*built.drawable(move.drawable), move.vertex) = {move.to, move.to};
+        built.entity->update();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(positionsShown(*built.drawable(i)) == corePositions(*built.drawable(i)),
+                     qPrintable(QStringLiteral("tick %1, drawable %2").arg(tick).arg(i)));
+        QCOMPARE(positionsShown(mask), corePositions(*built.drawable(1)));
+    }
 }
 
 void ModelBuildTest::maskStep()

@@ -1,15 +1,23 @@
 // What the renderer draws, read from grabbed frames: placement and colour, order,
 // blend modes, culling, opacity and visibility, masks, camera and model transform,
-// reloading and animation.
+// reloading, animation and drawables moved after the build.
 
 #include "model_folder_fixture.h"
 #include "quad_model.h"
 #include "scene_pixels.h"
 
+#include <tarvik/model/model_views.h>
+#include <tarvik/qt/qt_model_children.h>
+#include <tarvik/qt3d/drawable_entity.h>
+#include <tarvik/qt3d/model_entity.h>
 #include <tarvik/qt3d/render_loop.h>
+#include <tarvik/qt3d/scene.h>
 #include <tarvik/qt3d/surface_format.h>
 
 #include <mirell_core/mirell_core.h>
+
+#include <Qt3DRender/QGeometry>
+#include <Qt3DRender/QGeometryRenderer>
 
 #include <QGuiApplication>
 #include <QtTest>
@@ -73,6 +81,7 @@ private slots:
     void secondSourceReplacesTheModel();
     void quickReloadsWhileShown();
     void timerAnimatesTheModel();
+    void movedDrawableIsDrawnWhereItMovedInRenderOrder();
 };
 
 void RenderPixelsTest::emptySceneIsLightGrey()
@@ -240,6 +249,34 @@ void RenderPixelsTest::timerAnimatesTheModel()
     const QImage later = pixels.grab(2);
     QCOMPARE(first.size(), later.size());
     QVERIFY(first != later);
+}
+
+void RenderPixelsTest::movedDrawableIsDrawnWhereItMovedInRenderOrder()
+{
+    // Front is built far from Back and then moved onto it in the core: it is drawn
+    // there, on top, although its bounding volume stays where it was built.
+    QuadModelFolder folder({quad("Front", QRectF(-1.5, -0.25, 0.5, 0.5), QColor(30, 160, 60), 600),
+                            quad("Back", QRectF(0, -0.5, 1, 1), QColor(40, 60, 200), 400)});
+    ScenePixels pixels;
+    pixels.scene().setSrc(folder.settingsPath());
+    Pelora::Tarvik::Framework::Qt3D::Scene& scene = *pixels.scene().scene();
+    scene.stopUpdates();
+    pixels.settle();
+    verifyProbes(pixels, {{{-1.25, 0}, QColor(30, 160, 60)}, {{0.25, 0}, QColor(40, 60, 200)}});
+    const Pelora::Tarvik::Framework::Qt3D::Drawable& front = *scene.modelEntity()->drawables().at(0);
+    QCOMPARE(front.id(), QStringLiteral("Front"));
+    auto* geometry = front.findChild<Qt3DRender::QGeometryRenderer*>()->geometry();
+    const QVector3D builtMaxExtent = geometry->maxExtent();
+    QCOMPARE(builtMaxExtent.x(), -1.0f);
+
+    const Pelora::Tarvik::Framework::Drawable& view = front.source()->view();
+    auto* positions = const_cast<Core::mrlXY*>(view.vertexPositions());
+    for (int v = 0; v < view.vertexCount(); ++v)
+        positions[v].X += 1.5f;
+    scene.modelEntity()->update();
+    pixels.settle();
+    verifyProbes(pixels, {{{-1.25, 0}, white}, {{0.25, 0}, QColor(30, 160, 60)}, {{0.75, 0}, QColor(40, 60, 200)}});
+    QCOMPARE(geometry->maxExtent(), builtMaxExtent);
 }
 
 int main(int argc, char* argv[])

@@ -2,14 +2,11 @@
 
 #include "tarvik/model/model_views.h"
 #include "tarvik/qt/qt_model_children.h"
-#include "tarvik/qt3d/drawable_geometry.h"
 #include "tarvik/qt3d/drawable_material.h"
 
 #include <mirell_core/mirell_core.h>
 
 #include <Qt3DCore/QTransform>
-#include <Qt3DRender/QAttribute>
-#include <Qt3DRender/QBuffer>
 #include <Qt3DRender/QGeometryRenderer>
 #include <Qt3DRender/QMaterial>
 #include <Qt3DRender/QParameter>
@@ -32,13 +29,15 @@ double drawableDepthStep(int drawableCount)
     return drawableCount < firstSpreadDrawableCount ? usualDepthStep : spreadDepth / drawableCount;
 }
 
-Drawable::Drawable(Framework::Qt::Drawable* source, bool isMask, double depthPerRenderOrder, Qt3DCore::QNode* parent)
+Drawable::Drawable(Framework::Qt::Drawable* source, bool isMask, double depthPerRenderOrder,
+                   const PositionRange& positions, Qt3DCore::QNode* parent)
     : Qt3DCore::QEntity(parent)
     , m_source(source)
     , m_depthPerRenderOrder(depthPerRenderOrder)
+    , m_shownRenderOrder(source->renderOrder())
 {
     const Framework::Drawable& view = source->view();
-    m_geometryRenderer = createDrawableGeometry(view);
+    m_geometryRenderer = createDrawableGeometry(view, positions);
     m_material =
         isMask ? createMaskMaterial(view.opacity()) : createNormalMaterial(view.constantFlags(), view.opacity());
     m_baseColor = materialParameter(*m_material, QStringLiteral("u_baseColor"));
@@ -49,13 +48,6 @@ Drawable::Drawable(Framework::Qt::Drawable* source, bool isMask, double depthPer
     addComponent(m_geometryRenderer);
     addComponent(m_material);
     addComponent(m_transform);
-
-    for (auto* attribute : findChildren<Qt3DRender::QAttribute*>()) {
-        if (attribute->name() == QLatin1String("a_position")) {
-            m_positionBuffer = findChild<Qt3DRender::QBuffer*>();
-            break;
-        }
-    }
 }
 
 Framework::Qt::Drawable* Drawable::source() const
@@ -118,16 +110,19 @@ void Drawable::update(bool isMask)
     if (!m_source)
         return;
     const Framework::Drawable& view = m_source->view();
-    m_transform->setTranslation(QVector3D(0, 0, depth()));
-    if (m_positionBuffer)
-        m_positionBuffer->setData(vertexPositionBytes(view));
+    if (m_source->renderOrder() != m_shownRenderOrder) {
+        m_shownRenderOrder = m_source->renderOrder();
+        m_transform->setTranslation(QVector3D(0, 0, depth()));
+    }
 
     // A mask works at full strength whatever its own opacity or visibility.
     float alpha = 1.0f;
     if (!isMask)
         alpha = (view.dynamicFlags() & Mirell::Core::mrlFlagVisible) ? view.opacity() : 0.0f;
-    if (m_baseColor)
+    if (m_baseColor && alpha != m_shownAlpha) {
+        m_shownAlpha = alpha;
         m_baseColor->setValue(QVector4D(1, 1, 1, alpha));
+    }
 }
 
 } // namespace Pelora::Tarvik::Framework::Qt3D

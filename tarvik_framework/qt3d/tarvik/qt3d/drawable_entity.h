@@ -1,8 +1,11 @@
 #pragma once
 
 // The entity of one drawable: its mesh, its material and a transform that puts it
-// at the depth of its render order. Each tick copies the core's positions, depth
-// and opacity into it. A mask entity is the same mesh drawn into mask textures.
+// at the depth of its render order. Each tick copies the core's depth and opacity
+// into it (its positions are a range of the model's position buffer, which the model
+// entity updates). A mask entity is the same mesh drawn into mask textures.
+
+#include "tarvik/qt3d/drawable_geometry.h"
 
 #include <Qt3DCore/QEntity>
 
@@ -14,7 +17,6 @@ class QTransform;
 }
 namespace Qt3DRender {
 class QAbstractTexture;
-class QBuffer;
 class QGeometryRenderer;
 class QMaterial;
 class QParameter;
@@ -37,8 +39,9 @@ class Drawable : public Qt3DCore::QEntity
 
 public:
     // `depthPerRenderOrder` is how far in front of the model plane each render order
-    // step puts it (see drawableDepthStep).
-    Drawable(Framework::Qt::Drawable* source, bool isMask, double depthPerRenderOrder,
+    // step puts it (see drawableDepthStep); `positions` is the source's range of the
+    // model's position buffer.
+    Drawable(Framework::Qt::Drawable* source, bool isMask, double depthPerRenderOrder, const PositionRange& positions,
              Qt3DCore::QNode* parent = nullptr);
 
     // Read live from the model; 0 or "" once the model is gone.
@@ -55,7 +58,7 @@ public:
     void setMaskTexture(Qt3DRender::QAbstractTexture* texture);
     void setShaderProgram(Qt3DRender::QShaderProgram* program);
 
-    // The per-tick copy from the core: depth, positions and base colour.
+    // The per-tick copy from the core: depth and base colour.
     void update(bool isMask);
 
 private:
@@ -65,9 +68,12 @@ private:
     QPointer<Qt3DRender::QGeometryRenderer> m_geometryRenderer;
     QPointer<Qt3DRender::QMaterial> m_material;
     QPointer<Qt3DCore::QTransform> m_transform;
-    QPointer<Qt3DRender::QBuffer> m_positionBuffer;
     QPointer<Qt3DRender::QParameter> m_baseColor;
     double m_depthPerRenderOrder;
+    // What the last update set: equal values are not set again, which spares the
+    // variant (heap-held for a QVector4D) and Qt3D's comparison every tick.
+    int m_shownRenderOrder;
+    float m_shownAlpha = -1.0f;
 };
 
 // Depth per render order: 1/100 as a rule; models with so many drawables that the

@@ -1,13 +1,15 @@
 #pragma once
 
-// The triangle mesh of one drawable: positions (x, y, 0), UVs as the model stores
-// them, and 16-bit indices, each attribute with a buffer of its own.
+// The triangle mesh of one drawable: positions (x, y) as a range of the model's
+// position buffer, UVs as the model stores them and 16-bit indices, each of these two
+// in a buffer of its own.
 
-#include <QByteArray>
+#include <QtGlobal>
 
 namespace Qt3DRender {
+class QBuffer;
 class QGeometryRenderer;
-}
+} // namespace Qt3DRender
 
 namespace Pelora::Tarvik::Framework {
 class Drawable;
@@ -15,11 +17,27 @@ class Drawable;
 
 namespace Pelora::Tarvik::Framework::Qt3D {
 
-// The mesh with the drawable's current positions.
-Qt3DRender::QGeometryRenderer* createDrawableGeometry(const Framework::Drawable& drawable);
+// Where a drawable's positions are: the same vertices of the live buffer, (x, y) per
+// vertex, and of the buffer of positions as built, (x, y, 0) per vertex, which gives
+// the bounding volume.
+struct PositionRange
+{
+    struct LiveVertex
+    {
+        float x, y;
+    };
+    struct BuiltVertex
+    {
+        float x, y, z;
+    };
 
-// The drawable's current positions as the "a_position" buffer holds them: three
-// floats per vertex.
-QByteArray vertexPositionBytes(const Framework::Drawable& drawable);
+    Qt3DRender::QBuffer* live = nullptr;
+    Qt3DRender::QBuffer* asBuilt = nullptr;
+    uint firstVertex = 0;
+    int vertexCount = 0;
+};
+
+Qt3DRender::QGeometryRenderer* createDrawableGeometry(const Framework::Drawable& drawable,
+                                                      const PositionRange& positions);
 
 } // namespace Pelora::Tarvik::Framework::Qt3D

@@ -4,6 +4,7 @@
 #include "tarvik/qt/qt_model_children.h"
 #include "tarvik/qt3d/drawable_entity.h"
 #include "tarvik/qt3d/model_entity.h"
+#include "tarvik/qt3d/model_positions.h"
 #include "tarvik/qt3d/shader_set.h"
 
 #include <Qt3DRender/QLayer>
@@ -27,16 +28,16 @@ Qt3DRender::QTexture2D* maskTexture(const QString& clippedId)
     return texture;
 }
 
-// The drawables that mask `clipped`; an index that names no drawable is skipped.
-QList<Framework::Qt::Drawable*> masksOf(const Framework::Qt::Drawable& clipped,
-                                        const QList<Framework::Qt::Drawable*>& drawables)
+// The indices of the drawables that mask `clipped`; an index that names no drawable
+// is skipped.
+QList<int> masksOf(const Framework::Qt::Drawable& clipped, const QList<Framework::Qt::Drawable*>& drawables)
 {
-    QList<Framework::Qt::Drawable*> masks;
+    QList<int> masks;
     const Framework::Drawable& view = clipped.view();
     for (int m = 0; m < view.maskCount(); ++m) {
         const int index = view.masks()[m];
         if (index >= 0 && index < drawables.size() && drawables[index]->view().index() == index)
-            masks.append(drawables[index]);
+            masks.append(index);
     }
     return masks;
 }
@@ -57,10 +58,11 @@ void addMasks(Model& model, const ShaderSet& shaders, const QList<Framework::Qt:
         auto* layer = new Qt3DRender::QLayer;
         model.addMaskLayer(layer);
 
-        for (Framework::Qt::Drawable* mask : masksOf(*clipped, drawables)) {
+        for (int maskIndex : masksOf(*clipped, drawables)) {
+            Framework::Qt::Drawable* mask = drawables[maskIndex];
             Drawable*& entity = maskEntities[mask->id()];
             if (!entity) {
-                entity = new Drawable(mask, true, depthStep);
+                entity = new Drawable(mask, true, depthStep, model.positions()->range(maskIndex));
                 entity->setObjectName(QStringLiteral("Drawable(Mask) %1").arg(mask->id()));
                 entity->setShaderProgram(shaders.maskProgram);
                 entity->setTexture(model.texture(mask->view().textureIndex()));

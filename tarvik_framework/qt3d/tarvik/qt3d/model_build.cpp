@@ -7,6 +7,7 @@
 #include "tarvik/qt3d/drawable_entity.h"
 #include "tarvik/qt3d/mask_build.h"
 #include "tarvik/qt3d/model_entity.h"
+#include "tarvik/qt3d/model_positions.h"
 #include "tarvik/qt3d/shader_set.h"
 
 #include <Qt3DRender/QLayer>
@@ -43,10 +44,13 @@ Model* buildModel(const ShaderSet& shaders, Framework::Qt::Model& qtModel, Qt3DC
     const QList<Framework::Qt::Drawable*> drawables = qtModel.findChildren<Framework::Qt::Drawable*>();
     const double depthStep = drawableDepthStep(drawables.size());
     const int textureCount = model->textures().size();
+    model->setPositions(std::make_unique<ModelPositions>(drawables, model));
+    const ModelPositions& positions = *model->positions();
 
-    for (Framework::Qt::Drawable* source : drawables) {
+    for (int position = 0; position < drawables.size(); ++position) {
+        Framework::Qt::Drawable* source = drawables[position];
         const Framework::Drawable& view = source->view();
-        auto* drawable = new Drawable(source, false, depthStep);
+        auto* drawable = new Drawable(source, false, depthStep, positions.range(position));
         drawable->setObjectName(QStringLiteral("Drawable %1").arg(source->id()));
         drawable->setShaderProgram(programFor(shaders, view));
         if (view.textureIndex() < 0 || view.textureIndex() >= textureCount)

@@ -1,6 +1,7 @@
 #include "tarvik/qt3d/model_entity.h"
 
 #include "tarvik/qt3d/drawable_entity.h"
+#include "tarvik/qt3d/model_positions.h"
 #include "tarvik/qt3d/model_textures.h"
 #include "tarvik/qt3d/transparent_texture.h"
 
@@ -38,6 +39,8 @@ Model::Model(const QStringList& texturePaths, Qt3DCore::QNode* parent)
     m_transform = new Qt3DCore::QTransform;
     addComponent(m_transform);
 }
+
+Model::~Model() = default;
 
 Qt3DCore::QTransform* Model::transform() const
 {
@@ -85,8 +88,15 @@ void Model::addMaskLayer(Qt3DRender::QLayer* layer)
     m_maskLayers.append(layer);
 }
 
+void Model::setPositions(std::unique_ptr<ModelPositions> positions)
+{
+    m_positions = std::move(positions);
+}
+
 void Model::update()
 {
+    if (m_positions)
+        m_positions->update();
     for (const QPointer<Drawable>& drawable : qAsConst(m_drawables)) {
         if (drawable)
             drawable->update(false);

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
+
 namespace Qt3DCore {
 class QTransform;
 }
@@ -20,6 +22,7 @@ class QLayer;
 namespace Pelora::Tarvik::Framework::Qt3D {
 
 class Drawable;
+class ModelPositions;
 
 class Model : public Qt3DCore::QEntity
 {
@@ -29,6 +32,7 @@ public:
     // Creates the groups, the transform and the textures: one entry per path, in
     // texture-index order, entries naming the same file sharing one texture.
     explicit Model(const QStringList& texturePaths, Qt3DCore::QNode* parent = nullptr);
+    ~Model() override;
 
     // The model's texture `index`, or a transparent stand-in when it has none.
     Qt3DRender::QAbstractTexture* texture(int index);
@@ -44,8 +48,12 @@ public:
     void addMaskDrawable(Drawable* drawable);
     void addMaskTexture(Qt3DRender::QAbstractTexture* texture);
     void addMaskLayer(Qt3DRender::QLayer* layer);
+    // The position buffer of all drawables, its buffers parented to this entity.
+    void setPositions(std::unique_ptr<ModelPositions> positions);
+    ModelPositions* positions() const { return m_positions.get(); }
 
-    // The per-tick copy from the core into every drawable and mask entity.
+    // The per-tick copy from the core into the position buffer and into every
+    // drawable and mask entity.
     void update();
 
     // Each blends the value in: (1 - weight) x current + weight x value.
@@ -71,6 +79,7 @@ private:
     QPointer<Qt3DCore::QEntity> m_maskTextureGroup;
     QPointer<Qt3DCore::QEntity> m_maskLayerGroup;
     QPointer<Qt3DRender::QAbstractTexture> m_missingTexture;
+    std::unique_ptr<ModelPositions> m_positions;
     float m_x = 0;
     float m_y = 0;
     float m_scale = 1.0f;
