@@ -1,28 +1,38 @@
 // Process start to first drawn frame: vantor-snapshot on the typical and the large
 // model (until its picture is written) against the empty-scene program (until it
-// ends, right after its first frame), each started 5 times in this run; prints the
-// medians and the ratios. Run it pinned to one core (taskset -c N): the programs
-// started inherit the pinning.
+// ends, right after its first frame). Each iteration starts the program once; the
+// snapshot rows state their ratio to the empty scene's median, measured in the same
+// run. Run it pinned to one core (taskset -c N): the programs started inherit it.
 
 #include "startup_model_folder.h"
 
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr int repetitions = 5;
+constexpr int baselineRuns = 5;
 
-// Milliseconds from the start of `program` to the moment `picture` appears (or to its
-// end when `picture` is empty): the snapshot's teardown is not start-up. Stops the
+const QString& framePicture()
+{
+    static const QTemporaryDir output;
+    static const QString picture = QDir(output.path()).filePath(QStringLiteral("frame.png"));
+    if (!output.isValid())
+        qFatal("cannot make a temporary folder");
+    return picture;
+}
+
+// Seconds from the start of `program` to the moment `picture` appears (or to its end
+// when `picture` is empty): the snapshot's teardown is not start-up. Stops the
 // benchmark when the program fails.
 double runOnce(const QString& program, const QStringList& arguments, const QString& picture)
 {
@@ -45,37 +55,66 @@ double runOnce(const QString& program, const QStringList& arguments, const QStri
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
         || (!picture.isEmpty() && !QFile::exists(picture)))
         qFatal("%s %s failed", qPrintable(program), qPrintable(arguments.join(QLatin1Char(' '))));
-    return double(shownNs) / 1e6;
+    return double(shownNs) / 1e9;
 }
 
-double medianMs(const QString& program, const QStringList& arguments, const QString& picture = QString())
+double emptySceneOnce()
 {
-    std::vector<double> times;
-    for (int run = 0; run < repetitions; ++run)
-        times.push_back(runOnce(program, arguments, picture));
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return runOnce(QStringLiteral(VANTOR_EMPTY_SCENE), {}, QString());
 }
+
+double emptySceneMedian()
+{
+    static const double median = [] {
+        std::vector<double> times;
+        for (int run = 0; run < baselineRuns; ++run)
+            times.push_back(emptySceneOnce());
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }();
+    return median;
+}
+
+void emptyScene(benchmark::State& state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(emptySceneOnce());
+}
+
+void snapshot(benchmark::State& state, ModelGenerator::Preset preset)
+{
+    const QString settings = StartupBench::startupModelSettings(preset);
+    const double baseline = emptySceneMedian();
+    double total = 0;
+    for (auto _ : state) {
+        const double seconds =
+            runOnce(QStringLiteral(VANTOR_SNAPSHOT),
+                    {QStringLiteral("--size"), QStringLiteral("1280x720"), settings, framePicture()}, framePicture());
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["x_empty_scene"] = total / double(state.iterations()) / baseline;
+}
+
+BENCHMARK(emptyScene)->Name("start-up/empty scene")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(snapshot, typical, ModelGenerator::Preset::Typical)
+    ->Name("start-up/vantor-snapshot, typical model")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(snapshot, large, ModelGenerator::Preset::Large)
+    ->Name("start-up/vantor-snapshot, large model")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    const QGuiApplication app(argc, argv);
-    const QTemporaryDir output;
-    if (!output.isValid())
-        qFatal("cannot make a temporary folder");
-    const QString picture = QDir(output.path()).filePath(QStringLiteral("frame.png"));
-
-    const double empty = medianMs(QStringLiteral(VANTOR_EMPTY_SCENE), {});
-    std::printf("%-34s %9.0f ms\n", "empty scene, first frame", empty);
-    for (const auto preset : {ModelGenerator::Preset::Typical, ModelGenerator::Preset::Large}) {
-        const QString settings = StartupBench::startupModelSettings(preset);
-        const double snapshot =
-            medianMs(QStringLiteral(VANTOR_SNAPSHOT),
-                     {QStringLiteral("--size"), QStringLiteral("1280x720"), settings, picture}, picture);
-        std::printf("vantor-snapshot, %-17s %9.0f ms   %.2fx the empty scene\n", ModelGenerator::presetName(preset),
-                    snapshot, snapshot / empty);
-    }
+    benchmark::Initialize(&argc, argv);
+    const QCoreApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }
