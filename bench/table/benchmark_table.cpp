@@ -110,11 +110,24 @@ std::vector<Row> tableRows()
                                      std::string("parseTinyValues/shape:") + shape,
                                      std::string("rapidjsonParseTinyValues/shape:") + shape));
     rows.push_back({"model update, typical model", {{"bench_tarvik_framework", "update/typical", "", "µs"}}, {}, {}});
-    rows.push_back({"one tick, typical model", {{"bench_renderer", "tick", "", "µs"}}, {}, {}});
-    rows.push_back({"start-up to the first model frame, typical model",
-                    {{"bench_start_up", "firstModelFrame/typical", "", "ms"}},
-                    {{"bench_start_up", "emptySceneFirstFrame", "", "ms"}},
-                    {{"bench_start_up", "firstModelFrame/typical", "per_empty_scene", "× the empty scene"}}});
+    for (const char* size : {"typical", "large"}) {
+        const std::string tick = std::string("tick/") + size;
+        rows.push_back({std::string("one tick, ") + size + " model",
+                        {{"bench_renderer", tick, "model_us", "µs model"},
+                         {"bench_renderer", tick, "entities_us", "µs entities"},
+                         {"bench_renderer", tick, "handover_us", "µs hand-over"}},
+                        {{"bench_renderer", tick + "_unchanged", "handover_us", "µs hand-over of an unchanged frame"}},
+                        {}});
+    }
+    const std::string emptyScene = "start-up/empty scene/iterations:1/manual_time";
+    for (const char* size : {"typical", "large"}) {
+        const std::string snapshot =
+            std::string("start-up/vantor-snapshot, ") + size + " model/iterations:1/manual_time";
+        rows.push_back({std::string("vantor-snapshot start-up, ") + size + " model",
+                        {{"bench_startup", snapshot, "", "ms"}},
+                        {{"bench_startup", emptyScene, "", "ms"}},
+                        {{"bench_startup", snapshot, "x_empty_scene", "× the empty scene"}}});
+    }
     return rows;
 }
 
